@@ -1,0 +1,85 @@
+# Helpers for the per-folder CMakeLists.txt files.
+#
+#   zeph_library(NAME [DEPS ...])      a static library of every .cpp below the current folder
+#   zeph_executable(NAME [DEPS ...])   a program of every .cpp below the current folder
+#   zeph_test(NAME [DEPS ...])         a GoogleTest program of every .cpp below the current folder,
+#                                      its tests discovered by ctest
+#   zeph_bench(NAME SOURCE [DEPS ...]) a Google Benchmark program of one file
+#   zeph_fuzz(NAME SOURCE [DEPS ...])  a libFuzzer target (only with ZEPH_FUZZ under clang)
+
+get_filename_component(ZEPH_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+
+function(zeph_add_subdirectories top)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${ZEPH_ROOT}/${top}/CMakeLists.txt)
+    list(SORT lists)
+    foreach(file IN LISTS lists)
+        get_filename_component(dir ${file} DIRECTORY)
+        add_subdirectory(${dir})
+    endforeach()
+endfunction()
+
+function(zeph_apply_options target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    if(ZEPH_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    if(ZEPH_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+    target_include_directories(${target} PUBLIC ${ZEPH_ROOT} ${ZEPH_ROOT}/src)
+    target_compile_definitions(${target} PUBLIC ZEPH_SOURCE_DIR="${ZEPH_ROOT}")
+endfunction()
+
+function(zeph_sources out)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(zeph_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    zeph_sources(sources)
+    add_library(${name} STATIC ${sources})
+    zeph_apply_options(${name})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+function(zeph_executable name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    zeph_sources(sources)
+    add_executable(${name} ${sources})
+    zeph_apply_options(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+function(zeph_test name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    zeph_sources(sources)
+    add_executable(${name} ${sources})
+    zeph_apply_options(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "ZEPH_ASSETS=${ZEPH_ROOT}/assets;ZEPH_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+function(zeph_bench name source)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_executable(${name} ${source})
+    zeph_apply_options(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+function(zeph_fuzz name source)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    if(NOT ZEPH_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        return()
+    endif()
+    add_executable(${name} ${source})
+    zeph_apply_options(${name})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY ZEPH_FUZZ_TARGETS ${name})
+endfunction()

@@ -1,0 +1,103 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace zeph::engine::log {
+
+struct Capture::Impl {
+    mutable std::mutex mutex;
+    std::vector<LogLine> lines;
+};
+
+namespace {
+
+std::atomic<bool> gEnabled{true};
+std::atomic<bool> gDebugDetails{false};
+std::mutex gCapturesMutex;
+std::vector<Capture::Impl*> gCaptures;
+
+spdlog::logger& Logger() {
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        auto l = std::make_shared<spdlog::logger>("zeph", sink);
+        l->set_pattern("%^[%L]%$ %v");
+        l->set_level(spdlog::level::trace);
+        return l;
+    }();
+    return *logger;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return spdlog::level::debug;
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Write(LogLevel level, std::string_view text) {
+    {
+        std::lock_guard lock(gCapturesMutex);
+        for (Capture::Impl* c : gCaptures) {
+            std::lock_guard inner(c->mutex);
+            c->lines.push_back({level, std::string(text)});
+        }
+    }
+    if (gEnabled.load(std::memory_order_relaxed)) Logger().log(ToSpd(level), "{}", text);
+}
+
+void SetEnabled(bool enabled) { gEnabled = enabled; }
+bool Enabled() { return gEnabled; }
+void SetDebugDetails(bool enabled) { gDebugDetails = enabled; }
+bool DebugDetails() { return gDebugDetails; }
+
+Capture::Capture() : impl_(new Impl) {
+    std::lock_guard lock(gCapturesMutex);
+    gCaptures.push_back(impl_);
+}
+
+Capture::~Capture() {
+    {
+        std::lock_guard lock(gCapturesMutex);
+        std::erase(gCaptures, impl_);
+    }
+    delete impl_;
+}
+
+std::vector<LogLine> Capture::Lines() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->lines;
+}
+
+bool Capture::Has(std::string_view text) const {
+    std::lock_guard lock(impl_->mutex);
+    return std::any_of(impl_->lines.begin(), impl_->lines.end(), [&](const LogLine& l) { return l.text == text; });
+}
+
+bool Capture::HasPart(std::string_view part) const {
+    std::lock_guard lock(impl_->mutex);
+    return std::any_of(impl_->lines.begin(), impl_->lines.end(),
+                       [&](const LogLine& l) { return l.text.find(part) != std::string::npos; });
+}
+
+std::size_t Capture::Count(LogLevel level) const {
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<std::size_t>(
+        std::count_if(impl_->lines.begin(), impl_->lines.end(), [&](const LogLine& l) { return l.level == level; }));
+}
+
+void Capture::Clear() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->lines.clear();
+}
+
+}  // namespace zeph::engine::log
