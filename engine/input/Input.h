@@ -1,0 +1,108 @@
+#pragma once
+// Pointers, keys and the accelerometer as the game reads them each frame. Events from SDL or from an
+// injected script queue up and take effect only at BeginFrame, which the player loop calls first in a
+// frame, so a frame sees one steady state and its Down/Up edges. The mouse's left button is pointer 0,
+// and pointer 0 is the mouse's button 0 whichever drove it. Main thread only.
+
+#include "engine/input/KeyCode.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace zeph::engine {
+
+struct ScreenPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+struct Acceleration {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = -1.0f;  // a phone lying face up
+    friend bool operator==(const Acceleration&, const Acceleration&) = default;
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = -1;
+    TouchPhase phase = TouchPhase::Canceled;
+    ScreenPoint position;       // screen pixels, origin top left
+    ScreenPoint deltaPosition;  // since the last frame; zero on the frame it began
+};
+
+// A deterministic run of input: each step names the frame it lands on, counted from the first frame
+// begun after Input::Play (frame 0). Steps on the same frame apply in the order they were added.
+class InputScript {
+  public:
+    InputScript& Press(int frame, ScreenPoint at, int pointer = 0);
+    // Moves to path[k] on frame startFrame + k * framesPerPoint.
+    InputScript& MoveAlong(int startFrame, const std::vector<ScreenPoint>& path, int framesPerPoint = 1,
+                           int pointer = 0);
+    InputScript& Release(int frame, int pointer = 0);
+    InputScript& Cancel(int frame, int pointer = 0);
+    InputScript& KeyPress(int frame, KeyCode key);
+    InputScript& KeyRelease(int frame, KeyCode key);
+
+    struct Step {
+        enum class Kind { Press, Move, Release, Cancel, KeyPress, KeyRelease };
+        int frame;
+        Kind kind;
+        int pointer;
+        ScreenPoint at;
+        KeyCode key;
+    };
+    [[nodiscard]] const std::vector<Step>& Steps() const { return steps_; }
+
+  private:
+    InputScript& Add(Step step);
+    std::vector<Step> steps_;
+};
+
+class Input {
+  public:
+    // Called by the player loop first thing each frame.
+    static void BeginFrame();
+    // Frames begun since start-up or Reset.
+    [[nodiscard]] static std::int64_t FrameCount();
+    // Forgets pointers, keys, queued events and scripts (tests and scene restarts).
+    static void Reset();
+
+    [[nodiscard]] static int TouchCount();
+    // Touches are in the order they began; an index out of range logs and reads as a canceled touch.
+    [[nodiscard]] static Touch GetTouch(int index);
+
+    [[nodiscard]] static bool GetMouseButton(int button);
+    [[nodiscard]] static bool GetMouseButtonDown(int button);
+    [[nodiscard]] static bool GetMouseButtonUp(int button);
+    [[nodiscard]] static ScreenPoint MousePosition();
+
+    [[nodiscard]] static bool GetKey(KeyCode key);
+    [[nodiscard]] static bool GetKeyDown(KeyCode key);
+    [[nodiscard]] static bool GetKeyUp(KeyCode key);
+
+    [[nodiscard]] static Acceleration GetAcceleration();
+    static void SetAcceleration(Acceleration value);
+
+    // Feeds one SDL event (mouse, finger, key; others are ignored). Finger positions arrive normalized
+    // and are scaled by the screen size set here (the runner keeps it current).
+    static void HandleSdlEvent(const SDL_Event& event);
+    static void SetScreenSize(int width, int height);
+
+    // Injection, for tests and replays: each call queues one event for the next BeginFrame.
+    static void InjectPress(int pointer, ScreenPoint at);
+    static void InjectMove(int pointer, ScreenPoint to);
+    static void InjectRelease(int pointer);
+    static void InjectCancel(int pointer);
+    static void InjectKeyDown(KeyCode key);
+    static void InjectKeyUp(KeyCode key);
+    // Runs a script alongside any already playing.
+    static void Play(const InputScript& script);
+    [[nodiscard]] static bool ScriptPlaying();
+};
+
+}  // namespace zeph::engine
