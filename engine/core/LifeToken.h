@@ -8,19 +8,19 @@
 namespace zeph::engine {
 
 class LifeWatch {
-public:
+  public:
     LifeWatch() = default;
     [[nodiscard]] bool Alive() const { return state_ && *state_; }
     [[nodiscard]] bool Empty() const { return !state_; }
 
-private:
+  private:
     friend class LifeToken;
     explicit LifeWatch(std::shared_ptr<const bool> state) : state_(std::move(state)) {}
     std::shared_ptr<const bool> state_;
 };
 
 class LifeToken {
-public:
+  public:
     LifeToken() : state_(std::make_shared<bool>(true)) {}
     ~LifeToken() { Kill(); }
     LifeToken(const LifeToken&) = delete;
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] bool Alive() const { return *state_; }
     [[nodiscard]] LifeWatch Watch() const { return LifeWatch(state_); }
 
-private:
+  private:
     std::shared_ptr<bool> state_;
 };
 

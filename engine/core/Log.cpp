@@ -34,10 +34,14 @@ spdlog::logger& Logger() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -55,10 +59,18 @@ void Write(LogLevel level, std::string_view text) {
     if (gEnabled.load(std::memory_order_relaxed)) Logger().log(ToSpd(level), "{}", text);
 }
 
-void SetEnabled(bool enabled) { gEnabled = enabled; }
-bool Enabled() { return gEnabled; }
-void SetDebugDetails(bool enabled) { gDebugDetails = enabled; }
-bool DebugDetails() { return gDebugDetails; }
+void SetEnabled(bool enabled) {
+    gEnabled = enabled;
+}
+bool Enabled() {
+    return gEnabled;
+}
+void SetDebugDetails(bool enabled) {
+    gDebugDetails = enabled;
+}
+bool DebugDetails() {
+    return gDebugDetails;
+}
 
 Capture::Capture() : impl_(new Impl) {
     std::lock_guard lock(gCapturesMutex);
@@ -80,7 +92,8 @@ std::vector<LogLine> Capture::Lines() const {
 
 bool Capture::Has(std::string_view text) const {
     std::lock_guard lock(impl_->mutex);
-    return std::any_of(impl_->lines.begin(), impl_->lines.end(), [&](const LogLine& l) { return l.text == text; });
+    return std::any_of(impl_->lines.begin(), impl_->lines.end(),
+                       [&](const LogLine& l) { return l.text == text; });
 }
 
 bool Capture::HasPart(std::string_view part) const {
@@ -91,8 +104,8 @@ bool Capture::HasPart(std::string_view part) const {
 
 std::size_t Capture::Count(LogLevel level) const {
     std::lock_guard lock(impl_->mutex);
-    return static_cast<std::size_t>(
-        std::count_if(impl_->lines.begin(), impl_->lines.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<std::size_t>(std::count_if(impl_->lines.begin(), impl_->lines.end(),
+                                                  [&](const LogLine& l) { return l.level == level; }));
 }
 
 void Capture::Clear() {

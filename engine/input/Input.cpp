@@ -234,6 +234,8 @@ std::pair<int, std::int64_t> Target(const Event& e) {
 
 void ApplyQueue() {
     InputState& s = State();
+    // Most frames have no input; an empty deque still allocates, so steady frames must not build one.
+    if (s.queue.empty()) return;
     std::vector<std::pair<int, std::int64_t>> blocked;
     std::deque<Event> waiting;
     for (const Event& e : s.queue) {

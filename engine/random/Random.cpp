@@ -26,14 +26,18 @@ void Random::SeedFromSystem() {
     Seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
 }
 
-std::uint32_t Random::Bits() { return static_cast<std::uint32_t>(Engine()()); }
+std::uint32_t Random::Bits() {
+    return static_cast<std::uint32_t>(Engine()());
+}
 
 float Random::Value() {
     // 24 bits over 2^24 - 1, so both 0 and 1 can come out, as the bounds are inclusive.
     return static_cast<float>(Bits() >> 8) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

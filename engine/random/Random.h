@@ -8,7 +8,7 @@
 namespace zeph::engine {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     static void SeedFromSystem();
 

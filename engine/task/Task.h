@@ -7,7 +7,7 @@
 // again, once the owner dies. Destroying a Task object whose coroutine has not ended cancels it the same
 // way, so keep it or call Forget(). Main thread only.
 //
-//   Task<int> CountDown() { co_await Delay(500); co_return 3; }
+//   Task<int> CountDown() { co_await async::Delay(500); co_return 3; }
 //   Task<> Show(LifeWatch owner) { int n = co_await CountDown(); ... }
 //   Show(watch).Forget(watch);
 

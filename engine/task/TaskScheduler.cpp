@@ -351,7 +351,7 @@ void WaitAwaiter::await_resume() {
     if (error) std::rethrow_exception(error);
 }
 
-WaitAwaiter Delay(int milliseconds, DelayType type, const CancellationToken& token) {
+WaitAwaiter async::Delay(int milliseconds, DelayType type, const CancellationToken& token) {
     if (milliseconds < 0) {
         log::Warn("Delay of {} ms: a negative delay waits for the next task pass", milliseconds);
         milliseconds = 0;
@@ -360,11 +360,11 @@ WaitAwaiter Delay(int milliseconds, DelayType type, const CancellationToken& tok
     return WaitAwaiter(kind, milliseconds / 1000.0, token, {});
 }
 
-WaitAwaiter Delay(int milliseconds, const CancellationToken& token) {
+WaitAwaiter async::Delay(int milliseconds, const CancellationToken& token) {
     return Delay(milliseconds, DelayType::Scaled, token);
 }
 
-WaitAwaiter DelaySeconds(float seconds, DelayType type, const CancellationToken& token) {
+WaitAwaiter async::DelaySeconds(float seconds, DelayType type, const CancellationToken& token) {
     if (!(seconds >= 0.0f) || std::isinf(seconds)) {
         log::Warn("DelaySeconds({}): not a usable delay; waiting for the next task pass", seconds);
         seconds = 0.0f;
@@ -373,11 +373,11 @@ WaitAwaiter DelaySeconds(float seconds, DelayType type, const CancellationToken&
     return WaitAwaiter(kind, static_cast<double>(seconds), token, {});
 }
 
-WaitAwaiter NextFrame(const CancellationToken& token) {
+WaitAwaiter async::NextFrame(const CancellationToken& token) {
     return WaitAwaiter(WaitNode::Kind::NextFrame, 0.0, token, {});
 }
 
-WaitAwaiter WaitUntil(std::function<bool()> condition, const CancellationToken& token) {
+WaitAwaiter async::WaitUntil(std::function<bool()> condition, const CancellationToken& token) {
     if (!condition) log::Warn("WaitUntil with no condition continues at once");
     return WaitAwaiter(WaitNode::Kind::Condition, 0.0, token, std::move(condition));
 }

@@ -10,7 +10,7 @@
 //
 // g++ 12 miscompiles a capturing lambda written inside a co_await expression: name the lambda first.
 //   auto ready = [this] { return loaded_; };
-//   co_await WaitUntil(ready);
+//   co_await async::WaitUntil(ready);
 
 #include "engine/task/CancellationToken.h"
 #include "engine/task/detail/PromiseBase.h"
@@ -53,6 +53,10 @@ void UnregisterWait(WaitNode& node) noexcept;
 
 class WaitAwaiter;
 
+// The waits live in their own namespace, as the async library's static calls do, so that they never meet
+// the routine waits of engine/core (WaitUntil there is a routine's condition wait).
+namespace async {
+
 [[nodiscard]] WaitAwaiter Delay(int milliseconds, DelayType type = DelayType::Scaled,
                                 const CancellationToken& token = {});
 [[nodiscard]] WaitAwaiter Delay(int milliseconds, const CancellationToken& token);
@@ -63,6 +67,8 @@ class WaitAwaiter;
 // Continues at once when the condition already holds, else checks it once a task pass. A condition that
 // throws fails the awaiting task with that exception.
 [[nodiscard]] WaitAwaiter WaitUntil(std::function<bool()> condition, const CancellationToken& token = {});
+
+}  // namespace async
 
 class WaitAwaiter : detail::WaitNode {
   public:
@@ -79,10 +85,10 @@ class WaitAwaiter : detail::WaitNode {
     void await_resume();
 
   private:
-    friend WaitAwaiter Delay(int, DelayType, const CancellationToken&);
-    friend WaitAwaiter DelaySeconds(float, DelayType, const CancellationToken&);
-    friend WaitAwaiter NextFrame(const CancellationToken&);
-    friend WaitAwaiter WaitUntil(std::function<bool()>, const CancellationToken&);
+    friend WaitAwaiter async::Delay(int, DelayType, const CancellationToken&);
+    friend WaitAwaiter async::DelaySeconds(float, DelayType, const CancellationToken&);
+    friend WaitAwaiter async::NextFrame(const CancellationToken&);
+    friend WaitAwaiter async::WaitUntil(std::function<bool()>, const CancellationToken&);
 
     WaitAwaiter(Kind kind, double seconds, const CancellationToken& token, std::function<bool()> condition);
     void Suspend(detail::PromiseBase& awaiting);

@@ -23,17 +23,39 @@ TimeState& State() {
 
 }  // namespace
 
-float Time::DeltaTime() { return static_cast<float>(State().delta); }
-float Time::UnscaledDeltaTime() { return static_cast<float>(State().unscaledDelta); }
-double Time::TimeSinceLevelStart() { return State().now - State().levelStart; }
-double Time::Now() { return State().now; }
-double Time::UnscaledNow() { return State().unscaledNow; }
-float Time::TimeScale() { return State().scale; }
-void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
-std::int64_t Time::FrameCount() { return State().frame; }
-double Time::RealtimeSinceStartup() { return State().unscaledNow; }
-float Time::FixedDeltaTime() { return State().fixedStep; }
-void Time::SetFixedDeltaTime(float step) { State().fixedStep = step > 0.0f ? step : State().fixedStep; }
+float Time::DeltaTime() {
+    return static_cast<float>(State().delta);
+}
+float Time::UnscaledDeltaTime() {
+    return static_cast<float>(State().unscaledDelta);
+}
+double Time::TimeSinceLevelStart() {
+    return State().now - State().levelStart;
+}
+double Time::Now() {
+    return State().now;
+}
+double Time::UnscaledNow() {
+    return State().unscaledNow;
+}
+float Time::TimeScale() {
+    return State().scale;
+}
+void Time::SetTimeScale(float scale) {
+    State().scale = std::max(0.0f, scale);
+}
+std::int64_t Time::FrameCount() {
+    return State().frame;
+}
+double Time::RealtimeSinceStartup() {
+    return State().unscaledNow;
+}
+float Time::FixedDeltaTime() {
+    return State().fixedStep;
+}
+void Time::SetFixedDeltaTime(float step) {
+    State().fixedStep = step > 0.0f ? step : State().fixedStep;
+}
 
 void Time::BeginFrame(double unscaledDelta) {
     TimeState& s = State();
@@ -45,8 +67,12 @@ void Time::BeginFrame(double unscaledDelta) {
     ++s.frame;
 }
 
-void Time::MarkLevelStart() { State().levelStart = State().now; }
+void Time::MarkLevelStart() {
+    State().levelStart = State().now;
+}
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 }  // namespace zeph::engine

@@ -8,7 +8,7 @@
 namespace zeph::engine {
 
 class Time {
-public:
+  public:
     [[nodiscard]] static float DeltaTime();
     [[nodiscard]] static float UnscaledDeltaTime();
     [[nodiscard]] static double TimeSinceLevelStart();

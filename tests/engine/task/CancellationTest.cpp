@@ -27,13 +27,13 @@ Task<> LoopOn(WaitKind kind, CompletionSource<>* source, int* resumed, int* dest
     for (;;) {
         switch (kind) {
             case WaitKind::Delay:
-                co_await Delay(20);
+                co_await async::Delay(20);
                 break;
             case WaitKind::NextFrame:
-                co_await NextFrame();
+                co_await async::NextFrame();
                 break;
             case WaitKind::Condition:
-                co_await WaitUntil(everySecondCheck);
+                co_await async::WaitUntil(everySecondCheck);
                 break;
             case WaitKind::Source:
                 co_await *source;
@@ -91,7 +91,7 @@ TEST_F(CancellationTest, OwnerDeathDestroysTheTaskWithoutResumingIt) {
 
 Task<int> Child(int* resumed, int* destroyed) {
     Lifetime lifetime{destroyed};
-    co_await Delay(100);
+    co_await async::Delay(100);
     ++*resumed;
     co_return 1;
 }
@@ -153,7 +153,7 @@ TEST_F(CancellationTest, TaskAwaitingACancelledTaskSeesTheCancellation) {
 }
 
 Task<> KillAfterDelay(LifeToken* victimOwner) {
-    co_await Delay(100);
+    co_await async::Delay(100);
     victimOwner->Kill();
 }
 
@@ -169,11 +169,11 @@ TEST_F(CancellationTest, OwnerKilledDuringAPassIsNotResumedLaterInThatPass) {
 }
 
 Task<> KillOwnNext(LifeToken* owner, std::vector<std::string>* trace) {
-    co_await NextFrame();
+    co_await async::NextFrame();
     trace->push_back("before kill");
     owner->Kill();
     trace->push_back("after kill");  // the running stretch finishes: code cannot be stopped midway
-    co_await NextFrame();
+    co_await async::NextFrame();
     trace->push_back("next frame");
 }
 
@@ -191,10 +191,10 @@ struct Holder {
 };
 
 Task<> DropOwnTask(std::optional<Holder>* holder, std::vector<std::string>* trace) {
-    co_await NextFrame();
+    co_await async::NextFrame();
     holder->reset();  // destroys the Task object of this very coroutine
     trace->push_back("still running");
-    co_await NextFrame();
+    co_await async::NextFrame();
     trace->push_back("next frame");
 }
 

@@ -106,7 +106,7 @@ Task<> AppendWhenDone(CompletionSource<> source, int id, std::vector<int>* order
 }
 
 Task<> CompleteAfterAFrame(CompletionSource<> source, std::vector<int>* order) {
-    co_await NextFrame();
+    co_await async::NextFrame();
     order->push_back(0);
     source.TrySetResult();
     order->push_back(99);

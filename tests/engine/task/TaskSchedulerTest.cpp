@@ -53,10 +53,10 @@ Task<> WaitForever(int kind, CompletionSource<>* source, int* resumed, int* dest
     auto never = [] { return false; };
     switch (kind) {
         case 0:
-            co_await Delay(100000);
+            co_await async::Delay(100000);
             break;
         case 1:
-            co_await WaitUntil(never);
+            co_await async::WaitUntil(never);
             break;
         default:
             co_await *source;
@@ -92,7 +92,7 @@ TEST_F(TaskSchedulerTest, ResetDestroysEveryFrameThatHasNotEnded) {
 }
 
 Task<> TickFromInside(int* passes) {
-    co_await NextFrame();
+    co_await async::NextFrame();
     TaskScheduler::Tick();
     ++*passes;
 }
@@ -113,16 +113,16 @@ Task<> Spin(int kind) {
     for (;;) {
         switch (kind) {
             case 0:
-                co_await NextFrame();
+                co_await async::NextFrame();
                 break;
             case 1:
-                co_await Delay(40);
+                co_await async::Delay(40);
                 break;
             case 2:
-                co_await Delay(10, DelayType::Unscaled);
+                co_await async::Delay(10, DelayType::Unscaled);
                 break;
             default:
-                co_await WaitUntil(everySecondCheck);
+                co_await async::WaitUntil(everySecondCheck);
                 break;
         }
     }

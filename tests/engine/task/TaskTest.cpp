@@ -26,7 +26,7 @@ std::string Message(const std::exception_ptr& error) {
 
 Task<int> Steps(std::vector<std::string>* trace) {
     trace->push_back("start");
-    co_await NextFrame();
+    co_await async::NextFrame();
     trace->push_back("resumed");
     co_return 7;
 }
@@ -59,12 +59,12 @@ TEST_F(TaskTest, TasksThatNeverSuspendCompleteInsideTheCall) {
 }
 
 Task<int> DoubleLater(int value) {
-    co_await Delay(50);
+    co_await async::Delay(50);
     co_return value * 2;
 }
 
 Task<std::unique_ptr<int>> Boxed(int value) {
-    co_await NextFrame();
+    co_await async::NextFrame();
     co_return std::make_unique<int>(value);
 }
 
@@ -86,7 +86,7 @@ TEST_F(TaskTest, AwaitingATaskPassesItsResultOn) {
 }
 
 Task<int> Failing(bool waitFirst) {
-    if (waitFirst) co_await NextFrame();
+    if (waitFirst) co_await async::NextFrame();
     throw std::runtime_error("boom");
     co_return 0;
 }
@@ -136,7 +136,7 @@ TEST_F(TaskTest, ForgottenFailureIsLoggedAsOneLineAndOtherTasksRunOn) {
 
 Task<> Worker(int waitMs, int* resumed, int* destroyed) {
     Lifetime lifetime{destroyed};
-    co_await Delay(waitMs);
+    co_await async::Delay(waitMs);
     ++*resumed;
 }
 

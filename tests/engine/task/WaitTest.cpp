@@ -27,9 +27,9 @@ struct DelayCase {
 
 Task<> ResumeAfter(DelayCase c, std::int64_t* resumedAt) {
     if (c.seconds >= 0.0f) {
-        co_await DelaySeconds(c.seconds, c.type);
+        co_await async::DelaySeconds(c.seconds, c.type);
     } else {
-        co_await Delay(c.milliseconds, c.type);
+        co_await async::Delay(c.milliseconds, c.type);
     }
     *resumedAt = Time::FrameCount();
 }
@@ -60,7 +60,7 @@ TEST_F(WaitTest, DelayResumesInTheFirstPassAtOrAfterItsDueTime) {
 }
 
 Task<> AppendAfter(int milliseconds, int id, std::vector<int>* order) {
-    co_await Delay(milliseconds);
+    co_await async::Delay(milliseconds);
     order->push_back(id);
 }
 
@@ -83,13 +83,13 @@ Task<> WaitThreeTimes(WaitKind kind, std::vector<std::int64_t>* frames) {
     for (int i = 0; i < 3; ++i) {
         switch (kind) {
             case WaitKind::NextFrame:
-                co_await NextFrame();
+                co_await async::NextFrame();
                 break;
             case WaitKind::ZeroDelay:
-                co_await Delay(0);
+                co_await async::Delay(0);
                 break;
             case WaitKind::Condition:
-                co_await WaitUntil(everySecondCall);
+                co_await async::WaitUntil(everySecondCall);
                 break;
         }
         frames->push_back(Time::FrameCount());
@@ -128,7 +128,7 @@ Task<> WaitForFlag(const bool* flag, int* calls, bool* resumed) {
         ++*calls;
         return *flag;
     };
-    co_await WaitUntil(flagSet);
+    co_await async::WaitUntil(flagSet);
     *resumed = true;
 }
 
@@ -162,7 +162,7 @@ Task<> WaitForThrowingCondition(int* calls) {
         if (++*calls == 2) throw std::runtime_error("condition broke");
         return false;
     };
-    co_await WaitUntil(throwsOnSecondCall);
+    co_await async::WaitUntil(throwsOnSecondCall);
 }
 
 TEST_F(WaitTest, ConditionThatThrowsFailsTheWaitingTask) {
@@ -183,13 +183,13 @@ Task<> WaitWithToken(WaitKind kind, CancellationToken token, int* resumed, int* 
     auto never = [] { return false; };
     switch (kind) {
         case WaitKind::NextFrame:
-            co_await NextFrame(token);
+            co_await async::NextFrame(token);
             break;
         case WaitKind::ZeroDelay:
-            co_await Delay(1000, token);
+            co_await async::Delay(1000, token);
             break;
         case WaitKind::Condition:
-            co_await WaitUntil(never, token);
+            co_await async::WaitUntil(never, token);
             break;
     }
     ++*resumed;

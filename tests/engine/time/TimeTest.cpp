@@ -6,7 +6,7 @@ namespace zeph::engine {
 namespace {
 
 class TimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Time::Reset(); }
     void TearDown() override { Time::Reset(); }
 };

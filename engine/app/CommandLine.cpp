@@ -1,0 +1,76 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace zeph::engine {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: zeph [switches]\n"
+           "  (no switch)        the game in a window\n"
+           "  --headless         no window and no audio device; fixed 1/60 s step; virtual screen 1080x2400\n"
+           "  --screen WxH       the size of the virtual screen or of the window\n"
+           "  --frames N         stop after N frames\n"
+           "  --seed N           seed every unpredictable random source (replays)\n"
+           "  --settings FILE    a settings overlay\n"
+           "  --scene NAME       the first scene\n"
+           "  --help             this text\n";
+}
+
+std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    for (int i = 0; i < argc; ++i) line.options.arguments.emplace_back(argv[i]);
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            line.options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, line.options.frames) || line.options.frames < 0)
+                return "--frames needs a whole number of frames, 0 or more";
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed)) return "--seed needs a whole number, 0 or more";
+            line.options.seed = seed;
+        } else if (arg == "--settings") {
+            if (!value(v) || v.empty()) return "--settings needs a file";
+            line.options.settingsFile = std::string(v);
+        } else if (arg == "--scene") {
+            if (!value(v) || v.empty()) return "--scene needs a scene name";
+            line.options.scene = std::string(v);
+        } else if (arg == "--screen") {
+            if (!value(v) || !ParseSize(v, line.options.screenWidth, line.options.screenHeight))
+                return "--screen needs WIDTHxHEIGHT, for example 1080x2400";
+        } else {
+            return "unknown switch: " + std::string(arg);
+        }
+    }
+    return line;
+}
+
+}  // namespace zeph::engine

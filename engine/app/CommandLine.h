@@ -1,0 +1,23 @@
+#pragma once
+// The `zeph` program's switches, shared by every runner, test and tool. Parsing never exits the process:
+// a bad switch comes back as an error text for the caller to print with the usage.
+
+#include <string>
+#include <variant>
+
+#include "engine/app/Runner.h"
+
+namespace zeph::engine {
+
+struct CommandLine {
+    RunOptions options;
+    bool help = false;
+};
+
+// Either the parsed command line or an error text naming the bad switch.
+std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* const* argv);
+
+// The usage text that `--help` prints.
+std::string Usage();
+
+}  // namespace zeph::engine

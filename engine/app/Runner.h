@@ -1,0 +1,40 @@
+#pragma once
+// The two ways the program runs: headless (no window, no audio device, fixed 1/60 s step, a virtual
+// screen) for tests, tools and replays, and in an SDL window for play. Both start the engine the same way:
+// settings, the log switch, the preference store, the random sources, then the first scene.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zeph::engine {
+
+struct RunOptions {
+    bool headless = false;
+    int frames = -1;  // stop after this many frames; -1 runs until quit
+    std::optional<std::uint64_t> seed;
+    std::string settingsFile;  // an overlay on the shipped settings
+    std::string scene;         // the first scene; empty takes the setting "app.firstScene"
+    int screenWidth = 1080;
+    int screenHeight = 2400;
+    std::vector<std::string> arguments;  // the command line, kept for an app restart
+    // Called once after start-up and before the first scene loads (the game registers its scenes here).
+    std::function<void()> onStart;
+    // Called each frame after the frame has run (the desktop runner's debug view draws here).
+    std::function<void()> onFrame;
+};
+
+struct RunResult {
+    int exitCode = 0;
+    std::int64_t frames = 0;
+    double gameSeconds = 0.0;
+    std::string lastScene;
+    bool restartRequested = false;
+};
+
+RunResult RunHeadless(const RunOptions& options);
+RunResult RunDesktop(const RunOptions& options);
+
+}  // namespace zeph::engine

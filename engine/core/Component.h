@@ -1,0 +1,281 @@
+#pragma once
+// Behaviour attached to a game object. Override the hooks the engine calls:
+//   Awake        once, when the component first exists on an active object (or when it is first activated)
+//   OnEnable     each time it becomes enabled and active in the hierarchy (after Awake)
+//   Start        once, before its first Update, on the first frame it is active and enabled
+//   Update / LateUpdate / FixedUpdate   each frame / after the frame's updates / each fixed step
+//   OnDisable    each time it stops being enabled and active (always before OnDestroy)
+//   OnDestroy    once, when it (or its object) is destroyed, if Awake ran
+//   OnApplicationQuit
+// Derive through ComponentT<Self> (or ComponentT<Self, Base> under another component type) to get
+// cloning by copy construction, the method table for calls by name and skipping of unused per-frame hooks.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace zeph::engine {
+
+namespace detail {
+class DelayedCalls;
+std::unique_ptr<Component> CannotClone(const Component& c);
+}  // namespace detail
+
+enum ComponentHooks : std::uint8_t {
+    kHookUpdate = 1,
+    kHookLateUpdate = 2,
+    kHookFixedUpdate = 4,
+    kHookAll = 7
+};
+
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+    [[nodiscard]] GameObject* gameObject() const { return owner_; }
+    [[nodiscard]] Transform* transform() const { return owner_->transform(); }
+
+    [[nodiscard]] bool Enabled() const { return enabled_; }
+    // Runs OnEnable / OnDisable when that changes whether the component is active and enabled.
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsActiveAndEnabled() const {
+        return enabled_ && owner_ && owner_->ActiveInHierarchy();
+    }
+
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        return owner_->GetComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponents() const {
+        return owner_->GetComponents<T>();
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        return owner_->GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return owner_->GetComponentsInChildren<T>(includeInactive);
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const {
+        return owner_->GetComponentInParent<T>(includeInactive);
+    }
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+        return owner_->GetComponentsInParent<T>(includeInactive);
+    }
+
+    void SendMessage(std::string_view method, const MessageArg& arg = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) {
+        owner_->SendMessage(method, arg, options);
+    }
+    void SendMessageUpwards(std::string_view method, const MessageArg& arg = {},
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver) {
+        owner_->SendMessageUpwards(method, arg, options);
+    }
+    void BroadcastMessage(std::string_view method, const MessageArg& arg = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver) {
+        owner_->BroadcastMessage(method, arg, options);
+    }
+
+    // ---- delayed calls of this component's methods by name, in scaled seconds. They keep running while
+    // the component is disabled or its object inactive, and end with the component. An unknown name or a
+    // repeat rate that is not positive logs one line and schedules nothing.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    [[nodiscard]] bool IsInvoking() const { return !invokes_.empty(); }
+    [[nodiscard]] bool IsInvoking(std::string_view method) const;
+
+    // ---- routines (Routine.h). The routine runs at once up to its first wait. A component that is not
+    // active and enabled cannot start one (one log line, an empty handle).
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // A copy of this component's own state, not yet attached. Components that cannot be copied log a line
+    // and give null (Instantiate then leaves them out).
+    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return detail::CannotClone(*this); }
+    // The methods callable by name; null when the type has none.
+    [[nodiscard]] virtual const MethodTableBase* Methods() const { return nullptr; }
+    // Which per-frame hooks the type overrides, so that the frame skips the others.
+    [[nodiscard]] virtual std::uint8_t Hooks() const { return kHookAll; }
+
+  protected:
+    Component() = default;
+    // Copies the user-visible state only (the enabled flag); the copy starts a life of its own.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+  private:
+    friend class GameObject;
+    friend class detail::World;
+    friend class detail::DelayedCalls;
+    friend class detail::RoutineScheduler;
+
+    GameObject* owner_ = nullptr;
+    std::size_t worldIndex_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnabled_ = false;  // between OnEnable and OnDisable
+    bool inPendingStart_ = false;
+    bool destroying_ = false;
+    std::vector<std::uint32_t> invokes_;   // slots in the delayed-call queue
+    std::vector<std::uint32_t> routines_;  // slots in the routine scheduler
+};
+
+namespace detail {
+
+// True unless T is known to leave the hook as Component's (an inaccessible override counts as one).
+#define ZEPH_DETAIL_OVERRIDES(Hook)                                            \
+    template <class T>                                                         \
+    constexpr bool Overrides##Hook() {                                         \
+        if constexpr (requires { &T::Hook; }) {                                \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>; \
+        } else {                                                               \
+            return true;                                                       \
+        }                                                                      \
+    }
+ZEPH_DETAIL_OVERRIDES(Update)
+ZEPH_DETAIL_OVERRIDES(LateUpdate)
+ZEPH_DETAIL_OVERRIDES(FixedUpdate)
+#undef ZEPH_DETAIL_OVERRIDES
+
+}  // namespace detail
+
+template <class Self, class Base = Component>
+class ComponentT : public Base {
+    static_assert(std::is_base_of_v<Component, Base>);
+
+  public:
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        if constexpr (std::is_copy_constructible_v<Self>) {
+            return std::make_unique<Self>(static_cast<const Self&>(*this));
+        } else {
+            return detail::CannotClone(*this);
+        }
+    }
+
+    [[nodiscard]] const MethodTableBase* Methods() const override { return &StaticMethodTable(); }
+
+    [[nodiscard]] std::uint8_t Hooks() const override {
+        return static_cast<std::uint8_t>((detail::OverridesUpdate<Self>() ? kHookUpdate : 0) |
+                                         (detail::OverridesLateUpdate<Self>() ? kHookLateUpdate : 0) |
+                                         (detail::OverridesFixedUpdate<Self>() ? kHookFixedUpdate : 0));
+    }
+
+    // Built once per type: the base type's methods, then Self::RegisterMethods if it declares one.
+    static const MethodTableBase& StaticMethodTable() {
+        static const MethodTable<Self> table = [] {
+            MethodTable<Self> t;
+            if constexpr (!std::is_same_v<Base, Component>) t.Inherit(Base::StaticMethodTable());
+            if constexpr (requires(MethodTable<Self> & m) { Self::RegisterMethods(m); })
+                Self::RegisterMethods(t);
+            return t;
+        }();
+        return table;
+    }
+
+  protected:
+    using Base::Base;
+    ComponentT() = default;
+    ComponentT(const ComponentT&) = default;
+};
+
+// ---- GameObject templates (here, where Component is complete)
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const Transform* child : transform_.children_) {
+        if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    std::vector<const GameObject*> stack{this};
+    // Depth first, in sibling order.
+    while (!stack.empty()) {
+        const GameObject* go = stack.back();
+        stack.pop_back();
+        if (!includeInactive && !go->activeInHierarchy_) continue;
+        for (const auto& c : go->components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        const auto& kids = go->transform_.children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        const GameObject* go = t->gameObject();
+        if (!includeInactive && !go->activeInHierarchy_) continue;
+        if (T* found = go->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        const GameObject* go = t->gameObject();
+        if (!includeInactive && !go->activeInHierarchy_) continue;
+        for (const auto& c : go->components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+        }
+    }
+    return out;
+}
+
+}  // namespace zeph::engine

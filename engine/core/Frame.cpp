@@ -1,0 +1,38 @@
+#include "engine/core/Frame.h"
+
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+namespace zeph::engine {
+
+using detail::World;
+
+void Frame::FixedUpdate() {
+    World::Get().FixedUpdatePass();
+}
+void Frame::Update() {
+    World::Get().UpdatePass();
+}
+void Frame::RunRoutines() {
+    World::Get().routines.RunFrame();
+}
+
+void Frame::RunDelayedCalls() {
+    World::PassScope scope;
+    World::Get().calls.RunDue(Time::Now());
+}
+
+void Frame::LateUpdate() {
+    World::Get().LateUpdatePass();
+}
+void Frame::EndOfFrame() {
+    World::Get().EndOfFramePass();
+}
+void Frame::Quit() {
+    World::Get().QuitPass();
+}
+void Frame::ResetWorld() {
+    World::Get().Reset();
+}
+
+}  // namespace zeph::engine

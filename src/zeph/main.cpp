@@ -1,0 +1,31 @@
+// The zeph program: parses the switches, registers the scenes and runs the game in a window or headless.
+
+#include <cstdio>
+#include <variant>
+
+#include "DemoScene.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Runner.h"
+#include "engine/platform/Application.h"
+
+int main(int argc, char** argv) {
+    using namespace zeph::engine;
+    auto parsed = ParseCommandLine(argc, argv);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "zeph: %s\n%s", error->c_str(), Usage().c_str());
+        return 2;
+    }
+    CommandLine& line = std::get<CommandLine>(parsed);
+    if (line.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    line.options.onStart = [] { zeph::RegisterDemoScenes(); };
+
+    const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);
+    std::printf("zeph: %lld frames, %.2f s of game time, last scene %s%s\n",
+                static_cast<long long>(result.frames), result.gameSeconds, result.lastScene.c_str(),
+                line.options.headless ? " (headless)" : "");
+    if (result.restartRequested && !line.options.headless) Application::ExecRestart();
+    return result.exitCode;
+}
