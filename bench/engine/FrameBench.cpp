@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/app/PlayerLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/Frame.h"

@@ -1,5 +1,5 @@
 // 5,000 running tweens: the cost of one Tweens::Update, and the heap allocations it makes once the
-// tweens are running (counted by the global operator new below; the target is zero).
+// tweens are running (counted by the shared replaced operator new; the target is zero).
 
 #include <benchmark/benchmark.h>
 
@@ -11,44 +11,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 
-// g++ sees the replaced new and delete inlined into each other and takes malloc/free for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/common/AllocationCounter.h"
 
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using zeph::bench::gAllocations;
 
 namespace {
 
