@@ -1,0 +1,93 @@
+#pragma once
+// Fonts per language. A Font is one typeface family (its regular, bold, italic and bold-italic files and,
+// for the CJK collections, the face index of the language's glyph forms); it opens SDL_ttf faces at each
+// size and style on demand and sets HarfBuzz's script on them so that shaping follows the language
+// (Thai marks stack). FontLibrary holds one Font per family and picks one for a language code.
+//
+// Families and files (copied into assets/fonts/ from Debian's Noto packages when the project is
+// configured; face indexes of NotoSansCJK-*.ttc as fc-query lists them: JP 0, KR 1, SC 2, TC 3, HK 4):
+//   Latin (Latin, Cyrillic) NotoSans-{Regular,Bold,Italic,BoldItalic}.ttf        script Latn
+//   SimplifiedChinese       NotoSansCJK-{Regular,Bold}.ttc face 2                 script Hani
+//   TraditionalChinese      NotoSansCJK-{Regular,Bold}.ttc face 3                 script Hani
+//   Japanese                NotoSansCJK-{Regular,Bold}.ttc face 0                 script Hani
+//   Korean                  NotoSansCJK-{Regular,Bold}.ttc face 1                 script Hang
+//   Thai                    NotoSansThai-{Regular,Bold}.ttf                        script Thai
+// Styles with no file of their own (italic CJK and Thai) are slanted by SDL_ttf. Every family but Latin
+// falls back to Latin for characters it lacks.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace zeph::engine {
+
+enum class FontFamily { Latin, SimplifiedChinese, TraditionalChinese, Japanese, Korean, Thai };
+
+// How a family's text may be broken into lines.
+enum class LineBreakRule {
+    Spaces,          // after runs of spaces
+    EveryCharacter,  // between any two characters, except before closing and after opening punctuation
+    ThaiWords,       // at word boundaries found by ICU's dictionary word breaker, and after spaces
+};
+
+// The game's language codes ("EN", "ZH", "TW", "JP", "KO", "TH", ...) and the usual BCP 47 ones
+// ("en", "zh-Hans", "zh-Hant", "zh-TW", "ja", "ko", "th", ...); anything else reads as Latin.
+[[nodiscard]] FontFamily FontFamilyForLanguage(std::string_view code);
+
+struct FontFace {
+    TTF_Font* font = nullptr;
+    std::uint32_t id = 0;  // unique per opened face, for caches
+    int ascent = 0;        // pixels from the top of a rendered line to its baseline (without outline)
+    int lineSkip = 0;
+    int outline = 0;
+};
+
+class Font {
+  public:
+    Font(FontFamily family, std::string fontsDir);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    [[nodiscard]] FontFamily Family() const { return family_; }
+    [[nodiscard]] LineBreakRule Breaks() const;
+    // The face at `size` pixels in the style, with an outline of `outline` pixels (0 for none); a face with
+    // font == nullptr (and one log line per file) when it cannot be opened.
+    [[nodiscard]] const FontFace& Face(int size, bool bold, bool italic, int outline = 0);
+
+    // The font to draw `codePoint` with: this one, or its fallback when only that has the character
+    // (Noto Sans Thai has no ':', the CJK faces no Thai). One level: a fallback's own fallback is not asked.
+    [[nodiscard]] Font& Covering(std::uint32_t codePoint, int size, bool bold, bool italic);
+    void SetFallback(Font* fallback) { fallback_ = fallback == this ? nullptr : fallback; }
+
+  private:
+    FontFamily family_;
+    std::string dir_;
+    std::map<std::uint64_t, FontFace> faces_;
+    std::map<std::string, bool> reportedMissing_;
+    Font* fallback_ = nullptr;
+};
+
+class FontLibrary {
+  public:
+    // `fontsDir` holds the files above; empty means $ZEPH_ASSETS/fonts, else the source tree's assets.
+    explicit FontLibrary(std::string fontsDir = {});
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    [[nodiscard]] Font& Get(FontFamily family);
+    [[nodiscard]] Font& ForLanguage(std::string_view code) { return Get(FontFamilyForLanguage(code)); }
+    [[nodiscard]] const std::string& Directory() const { return dir_; }
+
+  private:
+    std::string dir_;
+    bool ttfStarted_ = false;
+    std::map<FontFamily, std::unique_ptr<Font>> fonts_;
+};
+
+}  // namespace zeph::engine

@@ -1,0 +1,121 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace zeph::engine {
+namespace {
+
+// Textures may be made on a loader thread; ids must stay unique.
+std::uint64_t NextTextureId() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Textures are limited to what every backend accepts in one piece.
+constexpr int kMaxSide = 16384;
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface),
+      width_(surface->w),
+      height_(surface->h),
+      id_(NextTextureId()),
+      name_(std::move(name)) {}
+
+Texture::~Texture() {
+    SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        log::Warn("Texture: cannot read '{}': {}", path, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        log::Warn("Texture: cannot convert '{}': {}", path, SDL_GetError());
+        return nullptr;
+    }
+    if (rgba->w > kMaxSide || rgba->h > kMaxSide) {
+        log::Warn("Texture: '{}' is {}x{}, larger than {} a side", path, rgba->w, rgba->h, kMaxSide);
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, path));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba,
+                                             std::string name) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        log::Warn("Texture: bad size {}x{} for '{}'", width, height, name);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        log::Warn("Texture: cannot make '{}': {}", name, SDL_GetError());
+        return nullptr;
+    }
+    if (rgba != nullptr) {
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, rgba + y * width * 4,
+                        static_cast<std::size_t>(width) * 4);
+        }
+    }
+    return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Colour fill, std::string name) {
+    auto texture = FromPixels(width, height, nullptr, std::move(name));
+    if (texture) {
+        SDL_Surface* s = texture->surface_;
+        SDL_FillRect(s, nullptr,
+                     SDL_MapRGBA(s->format, ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
+    }
+    return texture;
+}
+
+Colour Texture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Colour::Clear();
+    const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+const Texture* Texture::GreyCopy() const {
+    if (!grey_) {
+        SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (copy == nullptr) return this;
+        grey_.reset(new Texture(copy, name_ + " (grey)"));
+    }
+    if (greyOfVersion_ != version_) {
+        SDL_Surface* dst = grey_->surface_;
+        for (int y = 0; y < height_; ++y) {
+            const Uint8* s = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+            Uint8* d = static_cast<Uint8*>(dst->pixels) + y * dst->pitch;
+            for (int x = 0; x < width_; ++x, s += 4, d += 4) {
+                // Integer weights of 0.299, 0.587, 0.114 over 1024.
+                const auto l = static_cast<Uint8>((306 * s[0] + 601 * s[1] + 117 * s[2] + 512) >> 10);
+                d[0] = d[1] = d[2] = l;
+                d[3] = s[3];
+            }
+        }
+        greyOfVersion_ = version_;
+        grey_->MarkChanged();
+    }
+    return grey_.get();
+}
+
+}  // namespace zeph::engine
