@@ -55,6 +55,7 @@ TEST_F(SettingsTest, ShippedFileHoldsTheEngineKeysWithTheirDefaults) {
         {"app.restartExitCode", 75},
         {"log.enabled", true},
         {"log.debugDetails", false},
+        {"net.caFile", ""},
     };
     for (const auto& [key, value] : expected) {
         SCOPED_TRACE(key);
