@@ -16,23 +16,23 @@ ClipData::~ClipData() {
 }
 
 bool ReadWavLayout(ClipData& clip) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(clip.file.string().c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(clip.file.string().c_str(), &wavFormat, &buffer, &bytes)) {
         log::Warn("Audio: cannot read '{}': {}", clip.file.string(), SDL_GetError());
         return false;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+    if (frameBytes <= 0 || wavFormat.freq <= 0) {
         log::Warn("Audio: '{}' has no usable sample layout", clip.file.string());
         return false;
     }
-    clip.frequency = spec.freq;
-    clip.channels = spec.channels;
+    clip.frequency = wavFormat.freq;
+    clip.channels = wavFormat.channels;
     clip.samples = static_cast<std::int64_t>(bytes / static_cast<Uint32>(frameBytes));
-    clip.length = static_cast<double>(clip.samples) / spec.freq;
+    clip.length = static_cast<double>(clip.samples) / wavFormat.freq;
     return true;
 }
 

@@ -28,13 +28,13 @@ struct Wav {
 };
 
 bool Load(const fs::path& file, Wav& wav) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return false;
-    wav.rate = spec.freq;
-    wav.channels = spec.channels;
-    wav.format = spec.format;
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes)) return false;
+    wav.rate = wavFormat.freq;
+    wav.channels = wavFormat.channels;
+    wav.format = wavFormat.format;
     wav.samples.resize(bytes / 2);
     std::copy_n(buffer, bytes - bytes % 2, reinterpret_cast<Uint8*>(wav.samples.data()));
     SDL_FreeWAV(buffer);
