@@ -1,0 +1,56 @@
+#pragma once
+// I18NTextRules: what a localised label does to its text element, without the element: which key its
+// text names, the size offset and alignment mapping of a font entry, and the settings that result from
+// applying an entry (or none, which restores the label's cached defaults). The text components apply
+// the result to their widget.
+
+#include "i18n/I18NFonts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zeph {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// The settings a font entry may change.
+struct TextSettings {
+    engine::Font* font = nullptr;
+    float lineSpacing = 1.0f;
+    int fontSize = 14;
+    int maxSize = 40;  // the maximum auto-size
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    FontStyle fontStyle = FontStyle::Normal;
+    friend bool operator==(const TextSettings&, const TextSettings&) = default;
+};
+
+class I18NTextRules {
+  public:
+    // s + s·p/100 in integers, the division truncating towards zero (40 with -15 gives 34).
+    [[nodiscard]] static int OffsetFontSize(int size, int percent);
+    // Left and right move a left or right anchor to that side of its row; center keeps the anchor, and
+    // a centred anchor never moves.
+    [[nodiscard]] static TextAnchor MapAlignment(TextAnchor cached, TextAlignment alignment);
+    // A label's `current` settings after applying `entry` (null: the cached defaults, all six). Offsets
+    // and the mapping start from `cached`, so applying twice does not compound; settings whose flag is
+    // off keep their current value.
+    [[nodiscard]] static TextSettings ApplyFont(const TextSettings& current, const TextSettings& cached,
+                                                const I18NFonts* entry);
+    // The key a label looks up: `customKey` when set (trimmed of white space for labels, as written for
+    // text meshes), else its text without every "$" when the text starts with "$", else the whole text.
+    [[nodiscard]] static std::string TextKey(std::string_view labelText, std::string_view customKey,
+                                             bool trimCustomKey = true);
+};
+
+}  // namespace zeph
