@@ -1,39 +1,16 @@
 #pragma once
-// Plain 2-D/3-D vectors, an axis-aligned rectangle and an RGBA colour: the value types the foundation
-// library's maths, random and colour helpers work on, free of any engine object.
+// 2-D/3-D vectors (the engine's own), an axis-aligned rectangle and an RGBA colour: the value types the
+// foundation library's maths, random and colour helpers work on.
+
+#include "engine/core/Math.h"
 
 #include <cmath>
 
 namespace zeph {
 
-struct Vector2 {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(const Vector2&, const Vector2&) = default;
-    Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
-    Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
-    Vector2 operator*(float s) const { return {x * s, y * s}; }
-};
-
-struct Vector3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    friend bool operator==(const Vector3&, const Vector3&) = default;
-    Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    [[nodiscard]] float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-    // Vectors of length at most 1e-5 normalise to zero, so a degenerate direction never divides by ~0.
-    [[nodiscard]] Vector3 Normalized() const {
-        const float m = Magnitude();
-        return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
-    }
-    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vector3 Cross(Vector3 a, Vector3 b) {
-        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    }
-};
+// The engine's vectors, so that values pass between the library and scene objects without conversion.
+using Vector2 = engine::Vec2;
+using Vector3 = engine::Vec3;
 
 // x and y are the minimum corner.
 struct Rect {

@@ -1,5 +1,7 @@
 #include "QelUtils/QuadTree.h"
 
+#include "QelUtils/GizmosExtension.h"
+
 #include <cmath>
 #include <memory>
 
@@ -202,6 +204,19 @@ void QuadTree::Clear() {
         childA_ = childB_ = childC_ = childD_ = nullptr;
     }
     bodies_.clear();
+}
+
+void QuadTree::DrawGizmos() const {
+    for (const QuadTree* child : {childA_, childB_, childC_, childD_}) {
+        if (child) child->DrawGizmos();
+    }
+    const Color saved = Gizmos::GetColor();
+    Gizmos::SetColor({0, 1, 1, 1});
+    const Rect& r = bounds_;
+    const Vector3 corners[4] = {
+        {r.x, 0.1f, r.y}, {r.xMax(), 0.1f, r.y}, {r.xMax(), 0.1f, r.yMax()}, {r.x, 0.1f, r.yMax()}};
+    for (int i = 0; i < 4; ++i) Gizmos::DrawLine(corners[i], corners[(i + 1) % 4]);
+    Gizmos::SetColor(saved);
 }
 
 }  // namespace zeph

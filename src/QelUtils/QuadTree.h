@@ -36,6 +36,8 @@ class QuadTree {
     [[nodiscard]] bool ContainsCircle(Vector2 circleCenter, float radius) const;
     [[nodiscard]] bool ContainsRect(const Rect& rect) const { return bounds_.Overlaps(rect); }
     void Clear();
+    // Debug lines (Gizmos) of every node rectangle, children first, in cyan on the plane y = 0.1.
+    void DrawGizmos() const;
 
     [[nodiscard]] const Rect& Bounds() const { return bounds_; }
     [[nodiscard]] int Level() const { return curLevel_; }

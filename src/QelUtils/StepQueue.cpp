@@ -38,11 +38,6 @@ void StepQueue::CheckCommand::Advance(float dt) {
     routines_ = std::move(kept);
 }
 
-StepQueue& StepQueue::Global() {
-    static StepQueue global;
-    return global;
-}
-
 StepQueue& StepQueue::Push(Action act) {
     auto step = std::make_shared<CheckCommand>();
     step->action = std::move(act);

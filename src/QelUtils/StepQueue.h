@@ -3,12 +3,17 @@
 // (at once, after a delay, or after timed work of its own). The queue advances only through Tick(dt),
 // one call per frame, so it runs under any clock: the engine's frame loop or a test's stepped one.
 // A step runs in the frame its predecessor was seen complete, and never in the same frame as the step
-// before it.
+// before it. In the running game a StepQueueRunner component ticks a queue once a frame: Global() has
+// one of its own, and Get(component) puts one on a component's object.
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace zeph::engine {
+class Component;
+}
 
 namespace zeph {
 
@@ -46,8 +51,12 @@ class StepQueue {
 
     using Action = CheckCommand::Action;
 
-    // The shared queue. Whoever owns the frame loop ticks it.
+    // The shared queue. Every use makes sure a persistent object "[StepQueue]" ticks it once a frame (the
+    // first use makes that object, and the first use after the world was reset makes it again).
     static StepQueue& Global();
+    // The queue ticked by a StepQueueRunner on `component`'s object, added there when missing; it is
+    // independent of Global and freezes while that object is inactive.
+    static StepQueue& Get(engine::Component& component);
 
     StepQueue& Push(Action act);
     StepQueue& Push(const std::vector<Action>& acts);

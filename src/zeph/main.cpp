@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "DemoScene.h"
+#include "QelUtils/EnginePrefsStore.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/platform/Application.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    line.options.onStart = [] { zeph::RegisterDemoScenes(); };
+    line.options.onStart = [] {
+        zeph::UseEnginePrefs();  // records kept as JSON go to the store the runner opened
+        zeph::RegisterDemoScenes();
+    };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);
     std::printf("zeph: %lld frames, %.2f s of game time, last scene %s%s\n",

@@ -1,0 +1,67 @@
+#pragma once
+// CameraSurround: an orbit camera. It sits on a pivot object with the camera below it; dragging with the
+// primary pointer turns the pivot (yaw and pitch), the scroll wheel zooms by scaling the camera's
+// starting field of view and orthographic size, and the middle button resets the view. Rotation and zoom
+// ease toward their targets after the frame's input.
+//
+// The camera is the first component on the object or below it that implements ISurroundCamera, the
+// zoom a camera takes. Input has no scroll axis and no UI ray cast yet: `scrollWheel` and `pointerOverUI`
+// supply them (unset: no scrolling, never over the UI).
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+#include <functional>
+
+namespace zeph {
+
+class ISurroundCamera {
+  public:
+    virtual ~ISurroundCamera() = default;
+    [[nodiscard]] virtual float FieldOfView() const = 0;
+    virtual void SetFieldOfView(float degrees) = 0;
+    [[nodiscard]] virtual float OrthographicSize() const = 0;
+    virtual void SetOrthographicSize(float size) = 0;
+};
+
+class CameraSurround : public engine::ComponentT<CameraSurround> {
+  public:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // The view moves there smoothly.
+    void SetCameraState(engine::Vec3 eulerAngles, float scaler);
+    void ResetCamera();
+    [[nodiscard]] ISurroundCamera* Camera() const;
+
+    float limitTop = 7.3f;
+    float limitBottom = 0.0f;
+    // x is pitch, y is yaw, in degrees.
+    engine::Vec3 targetEulerAngles{};
+    bool enableInput = true;
+    bool isUIBlock = false;
+    // Kept in 0..2 by scrolling.
+    float cameraScaler = 1.0f;
+    bool enableScroll = true;
+    bool enableDragV = true;
+    bool enableDragH = true;
+    // The pointer of the previous frame while the button is held, with y going up the screen.
+    engine::Vec3 lastMousePosition{-1, -1, -1};
+    static constexpr engine::Vec3 noMousePosition{-1, -1, -1};
+    float baseFieldOfView = 0.0f;
+    float baseOrthographicSize = 0.0f;
+
+    // The "Mouse ScrollWheel" axis of this frame.
+    std::function<float()> scrollWheel;
+    // Whether the pointer is over a UI element.
+    std::function<bool()> pointerOverUI;
+
+  private:
+    [[nodiscard]] bool IsPointerOverUI() const { return pointerOverUI && pointerOverUI(); }
+
+    engine::Handle<engine::Component> camera_;
+};
+
+}  // namespace zeph

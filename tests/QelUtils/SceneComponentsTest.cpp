@@ -1,0 +1,215 @@
+#include "QelUtils/AutoTrigger.h"
+#include "QelUtils/EventForward.h"
+#include "QelUtils/EventTriggerListener.h"
+#include "QelUtils/FSMMessagePass.h"
+#include "QelUtils/PointerEventRouter.h"
+#include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/QelEvents/GlobalEventListener.h"
+#include "SceneTestSupport.h"
+#include "engine/core/Log.h"
+
+#include <string>
+#include <vector>
+
+namespace zeph {
+namespace {
+
+using engine::GameObject;
+using engine::Input;
+using engine::ScreenPoint;
+
+// ------------------------------------------------------------------------ GlobalEventListener
+
+class EventListenerComponent : public testing::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        GlobalEvent::SetTarget(std::make_shared<EventTarget>());
+    }
+};
+
+TEST_F(EventListenerComponent, HearsItsKeyOnlyWhileEnabledAndLeavesWhenDestroyed) {
+    auto* go = GameObject::Create("listener");
+    auto* l = go->AddComponent<GlobalEventListener>();
+    int heard = 0;
+    l->events.push_back([&heard] { ++heard; });
+    GlobalEvent::Dispatcher("DefaultEvent");
+    EXPECT_EQ(heard, 1);
+    GlobalEvent::Dispatcher("Other");
+    l->SetEnabled(false);
+    GlobalEvent::Dispatcher("DefaultEvent");
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(GlobalEvent::Target().HasKey("DefaultEvent"));
+    l->SetEnabled(true);
+    GlobalEvent::Dispatcher("DefaultEvent");
+    EXPECT_EQ(heard, 2);
+    engine::Destroy(go);
+    Frames();
+    EXPECT_FALSE(GlobalEvent::Target().HasKey("DefaultEvent"));
+    GlobalEvent::Dispatcher("DefaultEvent");
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(EventListenerComponent, RenamingTheKeyWhileEnabledStillUnsubscribes) {
+    auto* l = GameObject::Create("listener")->AddComponent<GlobalEventListener>();
+    l->EVENT_NAME = "Renamed";
+    l->SetEnabled(false);
+    EXPECT_FALSE(GlobalEvent::Target().HasKey("DefaultEvent"));
+    l->SetEnabled(true);
+    EXPECT_EQ(GlobalEvent::Target().ListenerCount("Renamed"), 1u);
+    GlobalEvent::Dispatcher("Renamed");  // no actions: nothing happens
+}
+
+// ------------------------------------------------------------------------------ pointer events
+
+class ClickTaker : public engine::ComponentT<ClickTaker>, public IPointerClickHandler {
+  public:
+    void OnPointerClick(PointerEventData&) override { log->push_back("target"); }
+    std::vector<std::string>* log = nullptr;
+};
+
+class Pointer : public testing::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        button_ = GameObject::Create("button");
+        auto* router = GameObject::Create("events")->AddComponent<PointerEventRouter>();
+        // The button covers 5 <= x < 100, off the pointer's starting point; the rest is empty screen.
+        router->pick = [this](ScreenPoint p) { return p.x >= 5 && p.x < 100 ? button_ : nullptr; };
+        Frames();
+    }
+    void Record(EventTriggerListener& l) {
+        l.onDown.Add([this](PointerEventData&) { log_.push_back("down"); });
+        l.onUp.Add([this](PointerEventData&) { log_.push_back("up"); });
+        l.onClick.Add([this](PointerEventData&) { log_.push_back("click"); });
+        l.onEnter.Add([this](PointerEventData&) { log_.push_back("enter"); });
+        l.onExit.Add([this](PointerEventData&) { log_.push_back("exit"); });
+        l.onBeginDrag.Add([this](PointerEventData&) { log_.push_back("begin"); });
+        l.onDrag.Add(
+            [this](PointerEventData& e) { log_.push_back("drag" + std::to_string(int(e.delta.x))); });
+        l.onEndDrag.Add([this](PointerEventData&) { log_.push_back("end"); });
+        l.onDrop.Add([this](PointerEventData&) { log_.push_back("drop"); });
+    }
+    GameObject* button_ = nullptr;
+    std::vector<std::string> log_;
+};
+
+TEST_F(Pointer, GetAddsOneListenerAndEmptyDelegatesDoNothing) {
+    EventTriggerListener& a = EventTriggerListener::Get(button_);
+    EXPECT_EQ(&EventTriggerListener::Get(button_->transform()), &a);
+    EXPECT_EQ(button_->GetComponents<EventTriggerListener>().size(), 1u);
+    PointerEventData data;
+    a.OnPointerClick(data);
+    BaseEventData base;
+    a.OnSelect(base);
+}
+
+TEST_F(Pointer, PressAndReleaseOnTheObjectIsAClickInOrder) {
+    EventTriggerListener& l = EventTriggerListener::Get(button_);
+    Record(l);
+    const auto second = l.onClick.Add([this](PointerEventData&) { log_.push_back("click2"); });
+    Input::InjectPress(0, {10, 10});
+    Frames();
+    Input::InjectRelease(0);
+    Frames();
+    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "down", "up", "click", "click2"}));
+    l.onClick.Remove(second);
+    log_.clear();
+    // Released off the object: no click.
+    Input::InjectPress(0, {10, 10});
+    Frames();
+    Input::InjectMove(0, {105, 10});
+    Input::InjectRelease(0);
+    Frames();
+    EXPECT_EQ(log_, (std::vector<std::string>{"down", "exit", "up"}));
+}
+
+TEST_F(Pointer, ADragPastTheThresholdBeginsDragsEndsAndCancelsTheClick) {
+    Record(EventTriggerListener::Get(button_));
+    engine::InputScript script;
+    script.Press(0, {10, 10}).MoveAlong(1, {{14, 10}, {30, 10}, {50, 10}}).Release(4);
+    Input::Play(script);
+    Frames(6);
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"enter", "down", "begin", "drag16", "drag20", "up", "drop", "end"}));
+}
+
+TEST_F(Pointer, ForwardRunsTheTargetThenSuccessThenAreaClick) {
+    std::vector<std::string> order;
+    auto* forward = GameObject::Create("area")->AddComponent<EventForward>();
+    forward->SuccessAction = [&order] { order.push_back("success"); };
+    forward->OnAreaClick.push_back([&order] { order.push_back("area"); });
+    PointerEventData click;
+
+    forward->OnPointerClick(click);  // no target: ignored
+    auto* target = GameObject::Create("target");
+    forward->target = target;
+    forward->OnPointerClick(click);  // a target without a click handler
+    EXPECT_TRUE(order.empty());
+
+    target->AddComponent<ClickTaker>()->log = &order;
+    forward->OnPointerClick(click);
+    EXPECT_EQ(order, (std::vector<std::string>{"target", "success", "area"}));
+
+    // Two forwards aimed at each other end after one pass.
+    order.clear();
+    auto* back = target->AddComponent<EventForward>();
+    back->target = forward->gameObject();
+    forward->OnPointerClick(click);
+    EXPECT_EQ(order, (std::vector<std::string>{"target", "success", "area"}));
+}
+
+// ---------------------------------------------------------------------- AutoTrigger, messages
+
+class Owner : public engine::ComponentT<Owner> {
+  public:
+    static void RegisterMethods(engine::MethodTable<Owner>& t) {
+        t.Add("OnIdleEnter", &Owner::Enter).Add("OnIdleExit", &Owner::Exit);
+    }
+    void Enter() { heard.push_back("enter"); }
+    void Exit() { heard.push_back("exit"); }
+    std::vector<std::string> heard;
+};
+
+using SceneFlags = testing::SceneTest;
+
+TEST_F(SceneFlags, FirstFrameTriggersClearAtItsEndLaterOnesStay) {
+    auto* go = GameObject::Create("owner");
+    go->AddComponent<Owner>();
+    AutoTrigger trigger(go);
+    trigger.SetTrigger("a");
+    trigger.SetTrigger("a");
+    EXPECT_EQ(trigger.Flags().size(), 1u);
+    EXPECT_TRUE(trigger.GetTrigger("a"));
+    EXPECT_FALSE(trigger.GetTrigger("A"));
+    Frames();
+    EXPECT_FALSE(trigger.GetTrigger("a"));
+    trigger.SetTrigger("b");
+    Frames(3);
+    EXPECT_TRUE(trigger.GetTrigger("b"));
+
+    engine::log::Capture capture;
+    AutoTrigger orphan(GameObject::Create("bare"));
+    EXPECT_TRUE(capture.HasPart("AutoTrigger: no active component"));
+}
+
+TEST_F(SceneFlags, StateMessagesGoToTheParentByFlag) {
+    auto* parent = GameObject::Create("parent");
+    auto* owner = parent->AddComponent<Owner>();
+    auto* animated = GameObject::Create("animated", parent);
+    FSMMessagePass pass;
+    pass.StateName = "idle";
+    pass.OnStateEnter(animated);
+    pass.OnStateUpdate(animated);
+    pass.OnStateExit(animated);
+    EXPECT_EQ(owner->heard, (std::vector<std::string>{"enter"}));
+    pass.exit = true;
+    pass.OnStateExit(animated);
+    pass.OnStateEnter(parent);  // no parent: nobody to tell
+    pass.StateName.clear();
+    pass.OnStateEnter(animated);
+    EXPECT_EQ(owner->heard, (std::vector<std::string>{"enter", "exit"}));
+}
+
+}  // namespace
+}  // namespace zeph

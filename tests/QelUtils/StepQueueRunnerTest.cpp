@@ -1,0 +1,72 @@
+#include "QelUtils/StepQueueRunner.h"
+#include "SceneTestSupport.h"
+#include "engine/core/SceneManager.h"
+
+#include <string>
+#include <vector>
+
+namespace zeph {
+namespace {
+
+using engine::GameObject;
+
+class QueueInTheLoop : public testing::SceneTest {
+  protected:
+    StepQueue::Action Mark(std::string name) {
+        return [this, name](StepQueue::CheckCommand& step) {
+            log_.push_back(name + "@" + std::to_string(engine::Time::FrameCount()));
+            step.Complete();
+        };
+    }
+    std::vector<std::string> log_;
+};
+
+TEST_F(QueueInTheLoop, GlobalTicksOnceAFrameAndSurvivesSceneLoads) {
+    engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
+    StepQueue& q = StepQueue::Global();
+    Frames();  // the driver's first frame
+    const auto start = engine::Time::FrameCount();
+    q.Push(Mark("a")).Push(Mark("b"));
+    q.Push([](StepQueue::CheckCommand& step) { step.DelayComplete(0.5f); }).Push(Mark("c")).DoCommand();
+    engine::SceneManager::LoadScene("Next");
+    Frames(40);
+    ASSERT_EQ(log_.size(), 3u);
+    EXPECT_EQ(log_[0], "a@" + std::to_string(start));
+    EXPECT_EQ(log_[1], "b@" + std::to_string(start + 1));
+    // 0.5 s at 60 frames a second, give or take the frame that sees it complete.
+    const int cFrame = std::stoi(log_[2].substr(2));
+    EXPECT_GE(cFrame, start + 2 + 30);
+    EXPECT_LE(cFrame, start + 2 + 32);
+    EXPECT_FALSE(q.Running());
+}
+
+TEST_F(QueueInTheLoop, TheDriverIsRemadeAfterTheWorldIsReset) {
+    StepQueue::Global();
+    engine::PlayerLoop::Shutdown();
+    StepQueue& q = StepQueue::Global();
+    q.Push(Mark("a")).Push(Mark("b")).DoCommand();
+    Frames(3);
+    EXPECT_EQ(log_.size(), 2u);
+}
+
+TEST_F(QueueInTheLoop, PerObjectQueuesAreIndependentAndStopWithTheirObject) {
+    auto* go = GameObject::Create("window");
+    auto* owner = go->AddComponent<StepQueueRunner>();  // any component of the object
+    StepQueue& local = StepQueue::Get(*owner);
+    EXPECT_EQ(&StepQueue::Get(*owner), &local);
+    EXPECT_NE(&local, &StepQueue::Global());
+    EXPECT_EQ(go->GetComponents<StepQueueRunner>().size(), 1u);
+
+    local.Push(Mark("a")).Push(Mark("b")).Push(Mark("c")).DoCommand();
+    Frames();
+    EXPECT_EQ(log_.size(), 2u);
+    go->SetActive(false);
+    Frames(3);
+    EXPECT_EQ(log_.size(), 2u);  // frozen while its object is inactive
+    go->SetActive(true);
+    Frames();
+    EXPECT_EQ(log_.size(), 3u);
+}
+
+}  // namespace
+}  // namespace zeph

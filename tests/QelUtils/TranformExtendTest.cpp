@@ -1,0 +1,149 @@
+#include "QelUtils/CameraSurround.h"
+#include "QelUtils/TranformExtend.h"
+#include "SceneTestSupport.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zeph {
+namespace {
+
+using engine::GameObject;
+using engine::Input;
+
+std::vector<std::string> Names(const engine::Transform* t) {
+    std::vector<std::string> out;
+    for (int i = 0; i < t->ChildCount(); ++i) out.push_back(t->GetChild(i)->gameObject()->Name());
+    return out;
+}
+
+using Children = testing::SceneTest;
+
+TEST_F(Children, SortByNameInTheFixedCulture) {
+    struct Case {
+        std::vector<std::string> names;
+        bool reverse;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{"b", "a", "c"}, false, {"a", "b", "c"}},
+        {{"b", "a", "c"}, true, {"c", "b", "a"}},
+        // Letters before case: "a" < "A" < "b", not the byte order "A" < "B" < "a".
+        {{"B", "a", "b", "A"}, false, {"a", "A", "b", "B"}},
+        {{"item10", "item2", "item1"}, false, {"item1", "item10", "item2"}},
+        {{}, false, {}},
+    };
+    for (const Case& c : cases) {
+        auto* parent = GameObject::Create("parent");
+        for (const auto& n : c.names) GameObject::Create(n, parent);
+        TranformExtend::SortChildrenByName(parent->transform(), c.reverse);
+        EXPECT_EQ(Names(parent->transform()), c.expected);
+        engine::DestroyImmediate(parent);
+    }
+}
+
+TEST_F(Children, FirstLastAndDestroyingChildren) {
+    auto* parent = GameObject::Create("parent");
+    EXPECT_EQ(TranformExtend::GetLastChild(parent->transform()), nullptr);
+    EXPECT_EQ(TranformExtend::GetFirstChild(parent->transform()), nullptr);
+    TranformExtend::DestroyChildren(parent->transform());  // none: nothing happens
+    for (const char* n : {"x", "y", "z"}) GameObject::Create(n, parent);
+    EXPECT_EQ(TranformExtend::GetFirstChild(parent->transform())->gameObject()->Name(), "x");
+    EXPECT_EQ(TranformExtend::GetLastChild(parent->transform())->gameObject()->Name(), "z");
+
+    TranformExtend::DestroyChildren(parent->transform());
+    EXPECT_EQ(parent->transform()->ChildCount(), 3);  // until the end of the frame
+    Frames();
+    EXPECT_EQ(parent->transform()->ChildCount(), 0);
+
+    for (const char* n : {"x", "y"}) GameObject::Create(n, parent);
+    TranformExtend::DestroyChildrenImmediate(parent->transform());
+    EXPECT_EQ(parent->transform()->ChildCount(), 0);
+}
+
+// ---------------------------------------------------------------------------- CameraSurround
+
+class TestCamera : public engine::ComponentT<TestCamera>, public ISurroundCamera {
+  public:
+    [[nodiscard]] float FieldOfView() const override { return fov; }
+    void SetFieldOfView(float v) override { fov = v; }
+    [[nodiscard]] float OrthographicSize() const override { return size; }
+    void SetOrthographicSize(float v) override { size = v; }
+    float fov = 60;
+    float size = 5;
+};
+
+class Orbit : public testing::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        auto* pivot = GameObject::Create("pivot");
+        camera_ = GameObject::Create("camera", pivot)->AddComponent<TestCamera>();
+        orbit_ = pivot->AddComponent<CameraSurround>();
+        orbit_->scrollWheel = [this] { return scroll_; };
+        Frames();
+    }
+    // Presses at `from`, moves to `to` a frame later, releases a frame after that.
+    void Drag(engine::ScreenPoint from, engine::ScreenPoint to) {
+        Input::InjectPress(0, from);
+        Frames();
+        Input::InjectMove(0, to);
+        Frames();
+        Input::InjectRelease(0);
+        Frames();
+    }
+    CameraSurround* orbit_ = nullptr;
+    TestCamera* camera_ = nullptr;
+    float scroll_ = 0;
+};
+
+TEST_F(Orbit, DragTurnsAtMostFifteenDegreesAFrameAndPitchStaysInItsLimits) {
+    EXPECT_EQ(orbit_->Camera(), camera_);
+    EXPECT_EQ(orbit_->baseFieldOfView, 60);
+    Drag({100, 500}, {200, 500});  // 100 px right: 20 degrees asked, 15 given
+    EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.y, 15);
+    Drag({100, 500}, {100, 400});  // up the screen: pitch down, stopped at limitBottom
+    EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.x, 0);
+    Drag({100, 400}, {100, 800});  // down the screen: pitch up, stopped at limitTop
+    EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.x, 7.3f);
+    // A new press starts a new drag without a jump.
+    Input::InjectPress(0, {900, 900});
+    Frames();
+    EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.y, 15);
+    Input::InjectRelease(0);
+    // The view eases toward the target.
+    Frames(120);
+    EXPECT_NEAR(orbit_->transform()->EulerAngles().y, 15, 0.01);
+}
+
+TEST_F(Orbit, ScrollClampsTheZoomAndTheMiddleButtonResets) {
+    scroll_ = 100;
+    Frames(3);
+    EXPECT_FLOAT_EQ(orbit_->cameraScaler, 2);
+    scroll_ = -100;
+    Frames(3);
+    EXPECT_FLOAT_EQ(orbit_->cameraScaler, 0);
+    scroll_ = 0;
+    orbit_->SetCameraState({5, 90, 0}, 1.5f);
+    Frames(240);
+    EXPECT_NEAR(camera_->size, 7.5, 0.01);
+    EXPECT_NEAR(camera_->fov, 90, 0.01);
+    SDL_Event middle{};
+    middle.type = SDL_MOUSEBUTTONDOWN;
+    middle.button.button = SDL_BUTTON_MIDDLE;
+    Input::HandleSdlEvent(middle);
+    Frames();
+    EXPECT_EQ(orbit_->targetEulerAngles, (engine::Vec3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(orbit_->cameraScaler, 1);
+}
+
+TEST_F(Orbit, OverTheUiTheDragIsIgnored) {
+    orbit_->isUIBlock = true;
+    orbit_->pointerOverUI = [] { return true; };
+    Drag({100, 500}, {200, 500});
+    EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.y, 0);
+}
+
+}  // namespace
+}  // namespace zeph
