@@ -31,6 +31,7 @@ std::string Usage() {
            "  --seed N           seed every unpredictable random source (replays)\n"
            "  --settings FILE    a settings overlay\n"
            "  --scene NAME       the first scene\n"
+           "  --screenshot FILE  save the last frame as a PNG (FILE.png)\n"
            "  --help             this text\n";
 }
 
@@ -63,6 +64,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
         } else if (arg == "--scene") {
             if (!value(v) || v.empty()) return "--scene needs a scene name";
             line.options.scene = std::string(v);
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return "--screenshot needs a file";
+            line.options.screenshot = std::string(v);
         } else if (arg == "--screen") {
             if (!value(v) || !ParseSize(v, line.options.screenWidth, line.options.screenHeight))
                 return "--screen needs WIDTHxHEIGHT, for example 1080x2400";

@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/RenderSystem.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -78,29 +79,29 @@ bool ShouldStop(const RunOptions& options, std::int64_t frame) {
     return Application::QuitRequested() || (options.frames >= 0 && frame >= options.frames);
 }
 
-// Until the renderer draws sprites, the window shows each active object as a square: enough to see the
-// scene move. The camera looks at the origin and shows 10 world units of height.
-void DrawTree(SDL_Renderer* renderer, Transform* t, float pixelsPerUnit, int width, int height) {
-    if (!t->gameObject()->ActiveInHierarchy()) return;
-    const Vec3 p = t->Position();
-    const SDL_FRect rect{width * 0.5f + p.x * pixelsPerUnit - 8.0f,
-                         height * 0.5f - p.y * pixelsPerUnit - 8.0f, 16.0f, 16.0f};
-    SDL_RenderFillRectF(renderer, &rect);
-    for (int i = 0; i < t->ChildCount(); ++i)
-        DrawTree(renderer, t->GetChild(i), pixelsPerUnit, width, height);
+// Headless runs build the frame's draw list but rasterise it only when a screenshot is asked for: the
+// software rasteriser costs tens of milliseconds a frame, and tests and replays run thousands of frames.
+bool StartRendering(const RunOptions& options) {
+    RenderSystemDef def;
+    def.headless = options.headless;
+    def.width = options.screenWidth;
+    def.height = options.screenHeight;
+    if (options.headless && options.screenshot.empty()) def.target = RenderTargetKind::Null;
+    if (!RenderSystem::Init(def)) return false;
+    PlayerLoop::AddHook(LoopPhase::Render, [] { RenderSystem::RenderFrame(); });
+    return true;
 }
 
-void DrawObjects(SDL_Renderer* renderer, int width, int height) {
-    const float pixelsPerUnit = static_cast<float>(height) / 10.0f;
-    SDL_SetRenderDrawColor(renderer, 250, 200, 60, 255);
-    for (Scene* scene : {&SceneManager::ActiveScene(), &SceneManager::PersistentScene()})
-        for (GameObject* root : scene->GetRootGameObjects())
-            DrawTree(renderer, root->transform(), pixelsPerUnit, width, height);
+int StopRendering(const RunOptions& options, int exitCode) {
+    if (!options.screenshot.empty() && !RenderSystem::SaveScreenshot(options.screenshot) && exitCode == 0)
+        exitCode = 1;
+    return exitCode;
 }
 
 }  // namespace
 
 RunResult RunHeadless(const RunOptions& options) {
+    StartRendering(options);
     StartEngine(options);
     std::int64_t frame = 0;
     while (!ShouldStop(options, frame)) {
@@ -108,39 +109,22 @@ RunResult RunHeadless(const RunOptions& options) {
         if (options.onFrame) options.onFrame();
         ++frame;
     }
-    return StopEngine(frame);
+    const int screenshotCode = StopRendering(options, 0);
+    RunResult result = StopEngine(frame);
+    if (result.exitCode == 0) result.exitCode = screenshotCode;
+    RenderSystem::Shutdown();
+    PlayerLoop::ClearHooks();
+    return result;
 }
 
 RunResult RunDesktop(const RunOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !StartRendering(options)) {
         log::Error("the window could not open ({}); run with --headless", SDL_GetError());
         RunResult failed;
         failed.exitCode = 1;
         return failed;
     }
-    // Portrait, scaled to fit the display.
-    SDL_DisplayMode display{};
-    int width = options.screenWidth / 3, height = options.screenHeight / 3;
-    if (SDL_GetDesktopDisplayMode(0, &display) == 0 && display.h > 0) {
-        const double scale = 0.85 * display.h / options.screenHeight;
-        width = static_cast<int>(options.screenWidth * scale);
-        height = static_cast<int>(options.screenHeight * scale);
-    }
-    SDL_Window* window = SDL_CreateWindow("zeph", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        log::Error("the window could not open ({}); run with --headless", SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        RunResult failed;
-        failed.exitCode = 1;
-        return failed;
-    }
-
     StartEngine(options);
-    Input::SetScreenSize(width, height);
     std::int64_t frame = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -155,18 +139,15 @@ RunResult RunDesktop(const RunOptions& options) {
         const double delta = std::min(0.1, static_cast<double>(now - last) / frequency);
         last = now;
         PlayerLoop::RunFrame(delta);
-        SDL_GetRendererOutputSize(renderer, &width, &height);
-        SDL_SetRenderDrawColor(renderer, 24, 28, 48, 255);
-        SDL_RenderClear(renderer);
-        DrawObjects(renderer, width, height);
         if (options.onFrame) options.onFrame();
-        SDL_RenderPresent(renderer);
         ++frame;
     }
+    const int screenshotCode = StopRendering(options, 0);
     RunResult result = StopEngine(frame);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    if (result.exitCode == 0) result.exitCode = screenshotCode;
+    RenderSystem::Shutdown();
+    PlayerLoop::ClearHooks();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return result;
 }
 

@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/scene/AtlasCache.h"
+#include "engine/scene/CameraComponent.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 namespace zeph {
@@ -48,9 +51,9 @@ class DemoDirector : public ComponentT<DemoDirector> {
   private:
     Routine Pulse() {
         for (;;) {
-            transform()->SetLocalScale({1.5f, 1.5f, 1.0f});
+            transform()->SetLocalScale({0.9f, 0.9f, 1.0f});
             co_await WaitSeconds{0.2f};
-            transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+            transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
             co_await WaitSeconds{0.8f};
             ++pulses_;
         }
@@ -72,11 +75,32 @@ class Fall : public ComponentT<Fall> {
     }
 };
 
+constexpr float kBallScale = 0.6f;
+constexpr const char* kBallSprites[] = {"ball_red",  "ball_orange", "ball_yellow", "ball_green",
+                                        "ball_blue", "ball_purple", "ball_pink"};
+
+GameObject* MakeCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<CameraComponent>();
+    return camera;
+}
+
+// A ball sprite from the generated atlas; an object without one still moves, it is only not drawn.
+GameObject* MakeBall(const std::string& name, int colour) {
+    GameObject* ball = GameObject::Create(name);
+    if (auto sprite = AtlasCache::GetSprite("art/balls", kBallSprites[colour % 7]))
+        ball->AddComponent<SpriteRenderer>(*sprite);
+    ball->transform()->SetLocalScale({kBallScale, kBallScale, 1.0f});
+    return ball;
+}
+
 void BuildDemo(Scene&) {
-    GameObject* director = GameObject::Create("Director");
+    MakeCamera();
+    GameObject* director = MakeBall("Director", 2);
     director->AddComponent<DemoDirector>();
     for (int i = 0; i < 8; ++i) {
-        GameObject* ball = GameObject::Create("Ball" + std::to_string(i));
+        GameObject* ball = MakeBall("Ball" + std::to_string(i), i);
         auto* orbit = ball->AddComponent<Orbit>();
         orbit->phase = static_cast<float>(i) * 0.785398f;
         orbit->radius = 1.5f + 0.25f * static_cast<float>(i % 3);
@@ -85,10 +109,11 @@ void BuildDemo(Scene&) {
 
 void BuildDemoEnd(Scene&) {
     log::Info("demo: scene DemoEnd built at frame {}", Time::FrameCount());
+    MakeCamera();
     for (int i = 0; i < 6; ++i) {
-        GameObject* drop = GameObject::Create("Drop" + std::to_string(i));
+        GameObject* drop = MakeBall("Drop" + std::to_string(i), i + 3);
         drop->transform()->SetPosition(
-            {-2.5f + static_cast<float>(i), 5.0f - static_cast<float>(i) * 1.5f, 0.0f});
+            {-1.9f + 0.76f * static_cast<float>(i), 5.0f - static_cast<float>(i) * 1.5f, 0.0f});
         drop->AddComponent<Fall>()->speed = 2.0f + 0.5f * static_cast<float>(i);
     }
 }

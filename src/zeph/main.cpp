@@ -8,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Gallery.h"
 
 int main(int argc, char** argv) {
     using namespace zeph::engine;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     line.options.onStart = [] {
         zeph::UseEnginePrefs();  // records kept as JSON go to the store the runner opened
         zeph::RegisterDemoScenes();
+        zeph::engine::RegisterGalleryScene();
     };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);

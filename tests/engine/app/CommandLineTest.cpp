@@ -14,7 +14,7 @@ std::variant<CommandLine, std::string> Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEverySwitch) {
     auto parsed = Parse({"--headless", "--frames", "90", "--seed", "12345678901", "--settings", "x.json",
-                         "--scene", "Main", "--screen", "720x1280"});
+                         "--scene", "Main", "--screen", "720x1280", "--screenshot", "out.png"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const RunOptions& o = std::get<CommandLine>(parsed).options;
     EXPECT_TRUE(o.headless);
@@ -24,7 +24,8 @@ TEST(CommandLine, ReadsEverySwitch) {
     EXPECT_EQ(o.scene, "Main");
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
-    EXPECT_EQ(o.arguments.size(), 12u);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.arguments.size(), 14u);
 }
 
 TEST(CommandLine, DefaultsAreAWindowUntilQuit) {
@@ -51,6 +52,7 @@ TEST(CommandLine, BadSwitchesComeBackAsErrors) {
         {{"--screen", "1080"}, "--screen needs WIDTHxHEIGHT, for example 1080x2400"},
         {{"--screen", "0x100"}, "--screen needs WIDTHxHEIGHT, for example 1080x2400"},
         {{"--settings"}, "--settings needs a file"},
+        {{"--screenshot"}, "--screenshot needs a file"},
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--fullscreen"}, "unknown switch: --fullscreen"},
     };
