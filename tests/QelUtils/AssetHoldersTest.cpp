@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/res/Resources.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,19 +21,18 @@ class Assets : public testing::SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        root_ = std::filesystem::temp_directory_path() / "qelutils-assets";
-        std::filesystem::remove_all(root_);
+        root_ = folder_.Path();
         std::filesystem::create_directories(root_ / "lists");
         engine::Resources::SetRoot(root_);
     }
     void TearDown() override {
         engine::Resources::SetRoot({});
-        std::filesystem::remove_all(root_);
         SceneTest::TearDown();
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root_ / "lists" / (name + ".json")) << text;
     }
+    testsupport::TempFolder folder_{"qelutils-assets"};
     std::filesystem::path root_;
 };
 
@@ -83,8 +83,8 @@ struct SavedLevel {
 };
 
 TEST(EnginePrefs, RecordsGoToTheEnginePreferenceStore) {
-    const auto file = std::filesystem::temp_directory_path() / "qelutils-prefs.sqlite";
-    std::filesystem::remove(file);
+    const testsupport::TempFolder folder("qelutils-prefs");
+    const auto file = folder / "prefs.sqlite";
     ASSERT_TRUE(engine::Prefs::Open(file));
     UseEnginePrefs();
     PrefsJsonStore::Instance().Save("GAME", SavedLevel{7});

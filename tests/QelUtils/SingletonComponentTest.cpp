@@ -2,6 +2,7 @@
 #include "QelUtils/SingletonScriptable.h"
 #include "SceneTestSupport.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/TempFolder.h"
 #include "engine/res/Resources.h"
 
 #include <filesystem>
@@ -90,7 +91,8 @@ struct GameConfig : SingletonScriptable<GameConfig> {
 };
 
 TEST(SingletonScriptableTest, AndroidVariantFirstThenPlainThenEmpty) {
-    const auto root = std::filesystem::temp_directory_path() / "qelutils-scriptable";
+    const testsupport::TempFolder folder("qelutils-scriptable");
+    const auto& root = folder.Path();
     struct Case {
         bool android;
         bool plain;
@@ -111,7 +113,6 @@ TEST(SingletonScriptableTest, AndroidVariantFirstThenPlainThenEmpty) {
     }
     GameConfig::Destroy();
     engine::Resources::SetRoot({});
-    std::filesystem::remove_all(root);
 }
 
 TEST(TypeNameTest, IsTheShortName) {

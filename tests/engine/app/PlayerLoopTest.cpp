@@ -18,6 +18,7 @@
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/TempFolder.h"
 
 namespace zeph::engine {
 namespace {
@@ -116,9 +117,8 @@ class CountFrames : public ComponentT<CountFrames> {
 };
 
 TEST(Runner, HeadlessRunLoadsTheFirstSceneRunsItsFramesAndKeepsSavedValues) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zeph-runner-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const testsupport::TempFolder temp("zeph-runner");
+    const std::filesystem::path& folder = temp.Path();
     const std::filesystem::path settings = folder / "settings.json";
     {
         std::FILE* f = std::fopen(settings.c_str(), "w");
@@ -146,7 +146,6 @@ TEST(Runner, HeadlessRunLoadsTheFirstSceneRunsItsFramesAndKeepsSavedValues) {
     EXPECT_EQ(Prefs::GetInt("runner.frames"), 10);
     Prefs::Close();
     Application::Reset();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

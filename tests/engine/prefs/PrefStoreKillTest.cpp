@@ -15,7 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace zeph::engine {
 namespace {
@@ -55,7 +55,7 @@ IntKey IntKeyState(int i, int lastReported) {
 }
 
 TEST(PrefStoreKill, KilledWriterLosesNothingSavedAndTheStoreAlwaysOpens) {
-    test::TempFolder folder;
+    testsupport::TempFolder folder;
     const fs::path path = folder / "prefs.sqlite";
     std::mt19937 random(20240607);
     std::uniform_int_distribution<int> delayMicros(0, 20000);

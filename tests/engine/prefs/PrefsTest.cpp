@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace zeph::engine {
 namespace {
@@ -39,7 +39,7 @@ class PrefsTest : public ::testing::Test {
   protected:
     void SetUp() override { Prefs::Close(); }
     void TearDown() override { Prefs::Close(); }
-    test::TempFolder folder_;
+    testsupport::TempFolder folder_;
 };
 
 TEST_F(PrefsTest, DefaultPathFollowsTheUserDataFolder) {
@@ -97,7 +97,7 @@ TEST_F(PrefsTest, OpeningAnotherStoreSavesTheFirst) {
 }
 
 TEST_F(PrefsTest, UnwritablePathReportsFalseButKeepsValues) {
-    test::WriteFile(folder_ / "file", "x");
+    testsupport::WriteFile(folder_ / "file", "x");
     EXPECT_FALSE(Prefs::Open(folder_ / "file" / "prefs.sqlite"));
     Prefs::SetInt("k", 1);
     EXPECT_EQ(Prefs::GetInt("k"), 1);

@@ -1,5 +1,6 @@
 #pragma once
-// A private folder under the system temp folder that is removed with everything in it.
+// A private folder under the system temp folder, unique to the test that made it (tests run in parallel
+// processes), removed with everything in it.
 
 #include <stdlib.h>
 
@@ -8,12 +9,12 @@
 #include <iterator>
 #include <string>
 
-namespace zeph::engine::test {
+namespace zeph::testsupport {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zeph-prefs-XXXXXX").string();
+    explicit TempFolder(const std::string& prefix = "zeph-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempFolder() {
@@ -40,4 +41,4 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     out << bytes;
 }
 
-}  // namespace zeph::engine::test
+}  // namespace zeph::testsupport
