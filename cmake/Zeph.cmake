@@ -71,7 +71,9 @@ function(zeph_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "ZEPH_ASSETS=${ZEPH_ROOT}/assets;ZEPH_BINARY_DIR=${CMAKE_BINARY_DIR}")
+        PROPERTIES ENVIRONMENT "ZEPH_ASSETS=${ZEPH_ROOT}/assets")
+    # Where tests may leave files for people to look at (screenshots); one value per build tree.
+    target_compile_definitions(${name} PRIVATE ZEPH_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
 function(zeph_bench name source)

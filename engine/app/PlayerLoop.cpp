@@ -7,6 +7,8 @@
 #include "engine/platform/MainThread.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UI.h"
 #include "engine/tween/Tween.h"
 
 namespace zeph::engine {
@@ -35,6 +37,8 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     Input::BeginFrame();
     MainThread::Drain();
+    // Pointer events reach the UI before any per-frame hook, so a click is handled in the frame it lands.
+    EventSystem::Update();
 
     LoopState& s = State();
     const double step = Time::FixedDeltaTime();
@@ -73,6 +77,7 @@ void PlayerLoop::Shutdown() {
     Frame::ResetWorld();
     TaskScheduler::Reset();
     Tweens::Reset();
+    UI::Reset();
     State().fixedAccumulator = 0.0;
     Time::Reset();
 }

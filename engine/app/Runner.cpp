@@ -19,6 +19,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UI.h"
 
 namespace zeph::engine {
 namespace {
@@ -88,6 +89,8 @@ bool StartRendering(const RunOptions& options) {
     def.height = options.screenHeight;
     if (options.headless && options.screenshot.empty()) def.target = RenderTargetKind::Null;
     if (!RenderSystem::Init(def)) return false;
+    UI::SetScreenSize(options.screenWidth, options.screenHeight);
+    RenderSystem::AddContributor([](DrawList& list) { UI::BuildDrawList(list); });
     PlayerLoop::AddHook(LoopPhase::Render, [] { RenderSystem::RenderFrame(); });
     return true;
 }
@@ -133,6 +136,7 @@ RunResult RunDesktop(const RunOptions& options) {
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::Quit();
             Input::HandleSdlEvent(event);
+            UI::HandleSdlEvent(event);  // text entry for input fields
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) counts as one long frame, never as seconds of game time.

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers the render tests share: generated textures, the fonts folder and the build folder for output.
 
+#include "tests/support/OutputDir.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -19,11 +20,7 @@ inline std::string FontsDir() {
         .string();
 }
 
-// Where tests may write files: the build folder when ctest runs them, else the temp folder.
-inline std::filesystem::path OutputDir() {
-    const char* build = std::getenv("ZEPH_BINARY_DIR");
-    return build != nullptr && *build ? std::filesystem::path(build) : std::filesystem::temp_directory_path();
-}
+using testsupport::OutputDir;
 
 // A w x h texture whose pixels come from f(x, y) -> 0xRRGGBBAA.
 template <class F>

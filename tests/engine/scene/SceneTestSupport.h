@@ -2,6 +2,7 @@
 // What the scene tests share: a small offscreen frame driven by the player loop with a camera at the
 // origin (100 pixels a world unit), solid-colour sprites, and the folder tests may write into.
 
+#include "tests/support/OutputDir.h"
 #include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenTarget.h"
@@ -21,11 +22,7 @@
 
 namespace zeph::engine::test {
 
-// Where tests may write files: the build folder when ctest runs them, else the temp folder.
-inline std::filesystem::path OutputDir() {
-    const char* build = std::getenv("ZEPH_BINARY_DIR");
-    return build != nullptr && *build ? std::filesystem::path(build) : std::filesystem::temp_directory_path();
-}
+using testsupport::OutputDir;
 
 inline Sprite SolidSprite(int w, int h, Colour c, float pixelsPerUnit = 100.0f) {
     Sprite s;

@@ -1,0 +1,36 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace zeph::engine {
+
+void Graphic::Awake() {
+    EnsureRectTransform(gameObject());
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    for (const Transform* t = transform(); t != nullptr; t = t->Parent()) {
+        for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
+            if (c->IsActiveAndEnabled()) return c;
+        }
+    }
+    return nullptr;
+}
+
+UiColor Graphic::DrawColor(float groupAlpha) const {
+    UiColor c = color * tint_;
+    c.a *= groupAlpha;
+    return c;
+}
+
+bool Graphic::Raycast(Vec2 screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    return rt != nullptr && rt->ContainsScreenPoint(screenPoint);
+}
+
+}  // namespace zeph::engine

@@ -1,0 +1,59 @@
+#pragma once
+// A text drawn in its rect through the renderer's text engine: the font follows the language (the
+// text's own, else UI::Language()), with size, colour, alignment, rich text tags, best fit and line
+// spacing. The layout is redone only when the text, its settings or its rect change. Its preferred
+// layout size is the laid-out text's size (width unwrapped, height wrapped at the current width).
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/internal/RenderBridge.h"
+
+#include <string>
+
+namespace zeph::engine {
+
+class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
+  public:
+    // The nine alignments, in the renderer's order.
+    enum class Anchor {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
+
+    std::string text;
+    std::string language;  // empty: UI::Language()
+    int fontSize = 32;
+    bool bold = false;
+    bool italic = false;
+    Anchor alignment = Anchor::UpperLeft;
+    bool supportRichText = true;
+    bool wrap = true;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    float lineSpacing = 1.0f;
+
+    // The layout of the current text in the current rect.
+    [[nodiscard]] const ui_bridge::TextResult& Layout() const;
+    // The size best fit chose (fontSize without best fit).
+    [[nodiscard]] int ShownFontSize() const { return Layout().fontSize; }
+
+    void Populate(const ui_detail::DrawContext& context) const override;
+
+    [[nodiscard]] float preferredWidth() const override;
+    [[nodiscard]] float preferredHeight() const override;
+
+  private:
+    [[nodiscard]] ui_bridge::TextRequest Request(float width, float height) const;
+    mutable ui_bridge::TextCache cache_;
+    mutable ui_bridge::TextCache measure_;
+};
+
+}  // namespace zeph::engine

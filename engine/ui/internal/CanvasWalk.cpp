@@ -1,0 +1,117 @@
+#include "engine/ui/internal/CanvasWalk.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace zeph::engine::ui_detail {
+
+namespace {
+
+struct State {
+    bool clipped = false;
+    UiRect clip;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+};
+
+template <class T>
+bool HasEnabled(const GameObject* go) {
+    for (T* c : go->GetComponents<T>()) {
+        if (c->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+void ApplyGroups(const GameObject* go, State& s) {
+    const auto groups = go->GetComponents<CanvasGroup>();
+    for (CanvasGroup* g : groups) {
+        if (g->IsActiveAndEnabled() && g->ignoreParentGroups) {
+            s.alpha = 1.0f;
+            s.blocksRaycasts = true;
+        }
+    }
+    for (CanvasGroup* g : groups) {
+        if (!g->IsActiveAndEnabled()) continue;
+        s.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
+    }
+}
+
+void ApplyMasks(const GameObject* go, State& s) {
+    if (!HasEnabled<RectMask2D>(go) && !HasEnabled<Mask>(go)) return;
+    const auto* rt = go->GetComponent<RectTransform>();
+    if (rt == nullptr) return;
+    const UiRect bounds = rt->WorldBounds();
+    s.clip = s.clipped ? UiRect::Intersect(s.clip, bounds) : bounds;
+    s.clipped = true;
+}
+
+bool HidesOwnGraphic(const GameObject* go) {
+    for (Mask* m : go->GetComponents<Mask>()) {
+        if (m->IsActiveAndEnabled() && !m->showMaskGraphic) return true;
+    }
+    return false;
+}
+
+bool StartsOwnUnit(const GameObject* go) {
+    for (Canvas* c : go->GetComponents<Canvas>()) {
+        if (c->IsActiveAndEnabled() && c->SortsOnItsOwn()) return true;
+    }
+    return false;
+}
+
+void Visit(const Transform* t, State s, CanvasUnit& unit, bool isUnitRoot) {
+    const GameObject* go = t->gameObject();
+    if (!go->ActiveInHierarchy()) return;
+    if (!isUnitRoot && StartsOwnUnit(go)) return;  // drawn as a unit of its own
+    ApplyGroups(go, s);
+    ApplyMasks(go, s);
+    const bool hidden = HidesOwnGraphic(go);
+    for (Graphic* g : go->GetComponents<Graphic>()) {
+        if (!g->IsActiveAndEnabled()) continue;
+        unit.graphics.push_back({g, s.clipped, s.clip, s.alpha, s.blocksRaycasts, !hidden});
+    }
+    for (int i = 0; i < t->ChildCount(); ++i) Visit(t->GetChild(i), s, unit, false);
+}
+
+// What the objects above a nested unit's root pass down to it.
+State Inherited(const Transform* root) {
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = root->Parent(); t != nullptr; t = t->Parent()) chain.push_back(t->gameObject());
+    State s;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        ApplyGroups(*it, s);
+        ApplyMasks(*it, s);
+    }
+    return s;
+}
+
+}  // namespace
+
+void CollectUnits(std::vector<CanvasUnit>& units) {
+    std::size_t used = 0;
+    for (Canvas* c : Canvas::All()) {
+        if (!c->IsActiveAndEnabled() || !c->SortsOnItsOwn()) continue;
+        if (used == units.size()) units.emplace_back();
+        CanvasUnit& u = units[used++];
+        u.canvas = c;
+        u.sortingOrder = c->sortingOrder;
+        u.sequence = c->EnableSequence();
+        u.graphics.clear();
+        const State start = c->isRootCanvas() ? State{} : Inherited(c->transform());
+        Visit(c->transform(), start, u, true);
+    }
+    units.resize(used);
+    std::stable_sort(units.begin(), units.end(), [](const CanvasUnit& a, const CanvasUnit& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+    });
+}
+
+}  // namespace zeph::engine::ui_detail
