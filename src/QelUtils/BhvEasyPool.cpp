@@ -13,6 +13,8 @@ namespace {
 
 void StripClone(engine::GameObject* obj) {
     static constexpr std::string_view kSuffix = "(Clone)";
+    // Most objects come back from the pool already stripped; copying their name would allocate per Get.
+    if (obj->Name().find(kSuffix) == std::string::npos) return;
     std::string name = obj->Name();
     for (auto at = name.find(kSuffix); at != std::string::npos; at = name.find(kSuffix, at))
         name.erase(at, kSuffix.size());

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "DemoScene.h"
+#include "QelBehaviour/BehaviourDemo.h"
 #include "QelUtils/EnginePrefsStore.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         zeph::UseEnginePrefs();  // records kept as JSON go to the store the runner opened
         zeph::RegisterDemoScenes();
         zeph::engine::RegisterGalleryScene();
+        zeph::RegisterBehaviourDemo();
     };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);

@@ -1,0 +1,44 @@
+#pragma once
+// BhvSpriteIndex: shows entry `index` of a sprite array on its object's sprite renderer (a ball's
+// colour, a guide dot). Out-of-range indexes are clamped; an empty entry shows no sprite.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/SpriteRenderer.h"
+
+#include <optional>
+#include <vector>
+
+namespace zeph {
+
+class BhvSpriteIndex : public engine::ComponentT<BhvSpriteIndex> {
+  public:
+    std::vector<std::optional<engine::Sprite>> sprites;
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+
+    void Awake() override;
+
+    [[nodiscard]] int index() const { return _index; }
+    void index(int value);
+    void UpdateFromIndex(int value);
+
+  private:
+    int _index = 0;
+};
+
+// BhvTextureIndex: shows entry `index` of a texture array on its object's sprite renderer, keeping the
+// sprite's rectangle. The engine has no shared materials, so only this renderer changes. Nothing changes
+// until `index` is written.
+class BhvTextureIndex : public engine::ComponentT<BhvTextureIndex> {
+  public:
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+
+    [[nodiscard]] int index() const { return _index; }
+    void index(int value);
+    void ChangeTexture();
+
+  private:
+    int _index = 0;
+};
+
+}  // namespace zeph
