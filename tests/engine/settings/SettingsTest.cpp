@@ -56,6 +56,11 @@ TEST_F(SettingsTest, ShippedFileHoldsTheEngineKeysWithTheirDefaults) {
         {"log.enabled", true},
         {"log.debugDetails", false},
         {"net.caFile", ""},
+        {"haptics.backend", "sdl"},
+        {"online.serverUrl", ""},
+        {"online.cipherKey", "Tq7mWz3KxP9bNf2HsYd4EQ=="},
+        {"online.signatureSalt", "zH4pQ8vL2nW6rT0y"},
+        {"online.ipInfoUrl", "https://ipinfo.io"},
     };
     for (const auto& [key, value] : expected) {
         SCOPED_TRACE(key);

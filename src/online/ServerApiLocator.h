@@ -1,0 +1,15 @@
+#pragma once
+// ServerApiLocator: the one place callers obtain the server API. With a game-server address in the
+// setting "online.serverUrl" it is HttpServerApi; with none it is the canned MockServerApi, so the game
+// plays offline by default.
+
+#include "online/IServerApi.h"
+
+namespace zeph {
+
+class ServerApiLocator {
+  public:
+    static IServerApi& Instance();
+};
+
+}  // namespace zeph
