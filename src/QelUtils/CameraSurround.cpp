@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,10 @@ void CameraSurround::Start() {
             break;
         }
     }
+}
+
+bool CameraSurround::IsPointerOverUI() {
+    return engine::EventSystem::IsPointerOverGameObject();
 }
 
 ISurroundCamera* CameraSurround::Camera() const {

@@ -5,8 +5,8 @@
 // ease toward their targets after the frame's input.
 //
 // The camera is the first component on the object or below it that implements ISurroundCamera, the
-// zoom a camera takes. Input has no scroll axis and no UI ray cast yet: `scrollWheel` and `pointerOverUI`
-// supply them (unset: no scrolling, never over the UI).
+// zoom a camera takes. Input has no scroll axis yet: `scrollWheel` supplies it (unset: no scrolling).
+// With isUIBlock, a pointer the UI event system finds over a raycast target keeps the view still.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -55,11 +55,9 @@ class CameraSurround : public engine::ComponentT<CameraSurround> {
 
     // The "Mouse ScrollWheel" axis of this frame.
     std::function<float()> scrollWheel;
-    // Whether the pointer is over a UI element.
-    std::function<bool()> pointerOverUI;
 
   private:
-    [[nodiscard]] bool IsPointerOverUI() const { return pointerOverUI && pointerOverUI(); }
+    [[nodiscard]] static bool IsPointerOverUI();
 
     engine::Handle<engine::Component> camera_;
 };

@@ -1,14 +1,16 @@
 #include "QelUtils/EventForward.h"
 
+#include "engine/ui/ExecuteEvents.h"
+
 namespace zeph {
 
-void EventForward::OnPointerClick(PointerEventData& data) {
+void EventForward::OnPointerClick(engine::PointerEventData& data) {
     engine::GameObject* to = target.Get();
     if (!to || forwarding_) return;
     forwarding_ = true;
     const engine::Handle<EventForward> self(this);
-    const bool handled = pointer_events::Execute<IPointerClickHandler>(
-        to, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    const bool handled = engine::execute_events::Execute<engine::IPointerClickHandler>(
+        to, [&data](engine::IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (!self) return;
     forwarding_ = false;
     if (!handled) return;

@@ -1,18 +1,18 @@
 #pragma once
-// EventForward: passes a click on its object on to `target`'s own click handlers, and when one of them
-// took it runs SuccessAction and then OnAreaClick.
+// EventForward: passes a click the UI event system delivers on its object on to `target`'s own click
+// handlers, and when one of them took it runs SuccessAction and then OnAreaClick.
 
-#include "QelUtils/PointerEvents.h"
 #include "engine/core/Component.h"
+#include "engine/ui/EventHandlers.h"
 
 #include <functional>
 #include <vector>
 
 namespace zeph {
 
-class EventForward : public engine::ComponentT<EventForward>, public IPointerClickHandler {
+class EventForward : public engine::ComponentT<EventForward>, public engine::IPointerClickHandler {
   public:
-    void OnPointerClick(PointerEventData& data) override;
+    void OnPointerClick(engine::PointerEventData& data) override;
     void _DoSuccess();
 
     engine::Handle<engine::GameObject> target;

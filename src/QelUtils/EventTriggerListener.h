@@ -1,47 +1,49 @@
 #pragma once
-// EventTriggerListener: lets code subscribe to the pointer, selection and drag notifications of any
-// object without writing a component for it. Get(obj) gives the object's one listener (added when
-// missing); handlers go into its eleven delegates and are taken out by the id Add returned:
+// EventTriggerListener: lets code subscribe to the UI event system's pointer, selection and drag
+// notifications of any object without writing a component for it. Get(obj) gives the object's one
+// listener (added when missing); handlers go into its eleven delegates and are taken out by the id Add
+// returned:
 //
 //     auto& l = EventTriggerListener::Get(button);
-//     const auto id = l.onBeginDrag.Add([this](PointerEventData& e) { BeginDrag(e); });
+//     const auto id = l.onBeginDrag.Add([this](engine::PointerEventData& e) { BeginDrag(e); });
+//
+// The event system sends no update-selected notification: OnUpdateSelected runs only when called.
 
 #include "QelUtils/EventDelegate.h"
-#include "QelUtils/PointerEvents.h"
 #include "engine/core/Component.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace zeph {
 
 class EventTriggerListener : public engine::ComponentT<EventTriggerListener>,
-                             public IPointerClickHandler,
-                             public IPointerDownHandler,
-                             public IPointerEnterHandler,
-                             public IPointerExitHandler,
-                             public IPointerUpHandler,
-                             public ISelectHandler,
-                             public IUpdateSelectedHandler,
-                             public IBeginDragHandler,
-                             public IDragHandler,
-                             public IDropHandler,
-                             public IEndDragHandler {
+                             public engine::IPointerClickHandler,
+                             public engine::IPointerDownHandler,
+                             public engine::IPointerEnterHandler,
+                             public engine::IPointerExitHandler,
+                             public engine::IPointerUpHandler,
+                             public engine::ISelectHandler,
+                             public engine::IBeginDragHandler,
+                             public engine::IDragHandler,
+                             public engine::IDropHandler,
+                             public engine::IEndDragHandler {
   public:
-    using VoidEventDelegate = EventDelegate<PointerEventData>;
-    using VoidBaseEventDelegate = EventDelegate<BaseEventData>;
+    using VoidEventDelegate = EventDelegate<engine::PointerEventData>;
+    using VoidBaseEventDelegate = EventDelegate<engine::BaseEventData>;
 
     static EventTriggerListener& Get(engine::GameObject* obj);
     static EventTriggerListener& Get(engine::Transform* transform);
 
-    void OnPointerClick(PointerEventData& data) override;
-    void OnPointerDown(PointerEventData& data) override;
-    void OnPointerEnter(PointerEventData& data) override;
-    void OnPointerExit(PointerEventData& data) override;
-    void OnPointerUp(PointerEventData& data) override;
-    void OnSelect(BaseEventData& data) override;
-    void OnUpdateSelected(BaseEventData& data) override;
-    void OnBeginDrag(PointerEventData& data) override;
-    void OnDrag(PointerEventData& data) override;
-    void OnDrop(PointerEventData& data) override;
-    void OnEndDrag(PointerEventData& data) override;
+    void OnPointerClick(engine::PointerEventData& data) override;
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerEnter(engine::PointerEventData& data) override;
+    void OnPointerExit(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+    void OnSelect(engine::BaseEventData& data) override;
+    void OnUpdateSelected(engine::BaseEventData& data);
+    void OnBeginDrag(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+    void OnDrop(engine::PointerEventData& data) override;
+    void OnEndDrag(engine::PointerEventData& data) override;
 
     VoidEventDelegate onClick;
     VoidEventDelegate onDown;

@@ -2,11 +2,13 @@
 #include "QelUtils/EventForward.h"
 #include "QelUtils/EventTriggerListener.h"
 #include "QelUtils/FSMMessagePass.h"
-#include "QelUtils/PointerEventRouter.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
 #include "QelUtils/QelEvents/GlobalEventListener.h"
 #include "SceneTestSupport.h"
+#include "UiSceneSupport.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +16,11 @@
 namespace zeph {
 namespace {
 
+using engine::BaseEventData;
 using engine::GameObject;
 using engine::Input;
-using engine::ScreenPoint;
+using engine::IPointerClickHandler;
+using engine::PointerEventData;
 
 // ------------------------------------------------------------------------ GlobalEventListener
 
@@ -72,10 +76,9 @@ class Pointer : public testing::SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        button_ = GameObject::Create("button");
-        auto* router = GameObject::Create("events")->AddComponent<PointerEventRouter>();
-        // The button covers 5 <= x < 100, off the pointer's starting point; the rest is empty screen.
-        router->pick = [this](ScreenPoint p) { return p.x >= 5 && p.x < 100 ? button_ : nullptr; };
+        // The button covers 5 <= x < 100 of the screen's whole height, off the pointer's starting point;
+        // the rest is empty screen. The engine's event system picks it by its image.
+        button_ = testing::MakeHitBox("button", testing::MakeCanvas(), 5, 0, 95, engine::UI::ScreenSize().y);
         Frames();
     }
     void Record(EventTriggerListener& l) {
@@ -102,8 +105,24 @@ TEST_F(Pointer, GetAddsOneListenerAndEmptyDelegatesDoNothing) {
     a.OnPointerClick(data);
     BaseEventData base;
     a.OnSelect(base);
+    a.OnUpdateSelected(base);
 }
 
+TEST_F(Pointer, SelectionReachesTheSelectDelegate) {
+    EventTriggerListener& l = EventTriggerListener::Get(button_);
+    int selected = 0;
+    int updated = 0;
+    l.onSelect.Add([&selected](BaseEventData&) { ++selected; });
+    l.onUpdateSelect.Add([&updated](BaseEventData&) { ++updated; });
+    engine::EventSystem::SetSelectedGameObject(button_);
+    EXPECT_EQ(selected, 1);
+    BaseEventData base;
+    l.OnUpdateSelected(base);
+    EXPECT_EQ(updated, 1);
+}
+
+// Pointers exist only while pressed, as touches do: the pointer enters on the press and leaves on the
+// release.
 TEST_F(Pointer, PressAndReleaseOnTheObjectIsAClickInOrder) {
     EventTriggerListener& l = EventTriggerListener::Get(button_);
     Record(l);
@@ -112,7 +131,7 @@ TEST_F(Pointer, PressAndReleaseOnTheObjectIsAClickInOrder) {
     Frames();
     Input::InjectRelease(0);
     Frames();
-    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "down", "up", "click", "click2"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "down", "up", "click", "click2", "exit"}));
     l.onClick.Remove(second);
     log_.clear();
     // Released off the object: no click.
@@ -121,17 +140,58 @@ TEST_F(Pointer, PressAndReleaseOnTheObjectIsAClickInOrder) {
     Input::InjectMove(0, {105, 10});
     Input::InjectRelease(0);
     Frames();
-    EXPECT_EQ(log_, (std::vector<std::string>{"down", "exit", "up"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "down", "up", "exit"}));
 }
 
-TEST_F(Pointer, ADragPastTheThresholdBeginsDragsEndsAndCancelsTheClick) {
+// The object that took the press is also the dragged one, so releasing over it still clicks it.
+TEST_F(Pointer, ADragPastTheThresholdBeginsDragsAndEnds) {
     Record(EventTriggerListener::Get(button_));
     engine::InputScript script;
     script.Press(0, {10, 10}).MoveAlong(1, {{14, 10}, {30, 10}, {50, 10}}).Release(4);
     Input::Play(script);
     Frames(6);
-    EXPECT_EQ(log_,
-              (std::vector<std::string>{"enter", "down", "begin", "drag16", "drag20", "up", "drop", "end"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "down", "begin", "drag16", "drag20", "up", "click",
+                                              "end", "exit"}));
+}
+
+// A button inside the dragged object: the drag takes the press from the button, so there is no click,
+// and the release drops on the object.
+TEST_F(Pointer, ADragCancelsTheClickOfAButtonInsideTheDraggedObject) {
+    Record(EventTriggerListener::Get(button_));
+    auto* face = GameObject::Create("face", button_->transform());
+    auto* rt = engine::EnsureRectTransform(face);
+    rt->Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    face->AddComponent<engine::Image>();
+    int clicks = 0;
+    face->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    engine::InputScript script;
+    script.Press(0, {10, 10}).MoveAlong(1, {{14, 10}, {30, 10}, {50, 10}}).Release(4);
+    Input::Play(script);
+    Frames(6);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "begin", "drag16", "drag20", "drop", "end", "exit"}));
+
+    // Without a drag the button takes the click.
+    log_.clear();
+    Input::InjectPress(0, {10, 10});
+    Frames();
+    Input::InjectRelease(0);
+    Frames();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST_F(Pointer, AClickOnAForwardReachesItsTarget) {
+    std::vector<std::string> order;
+    auto* forward = button_->AddComponent<EventForward>();
+    forward->target = GameObject::Create("target");
+    forward->target->AddComponent<ClickTaker>()->log = &order;
+    forward->SuccessAction = [&order] { order.push_back("success"); };
+    Input::InjectPress(0, {10, 10});
+    Frames();
+    Input::InjectRelease(0);
+    Frames();
+    EXPECT_EQ(order, (std::vector<std::string>{"target", "success"}));
 }
 
 TEST_F(Pointer, ForwardRunsTheTargetThenSuccessThenAreaClick) {

@@ -1,6 +1,8 @@
 #include "QelUtils/CameraSurround.h"
 #include "QelUtils/TranformExtend.h"
 #include "SceneTestSupport.h"
+#include "UiSceneSupport.h"
+#include "engine/ui/Button.h"
 
 #include <cmath>
 #include <string>
@@ -140,9 +142,32 @@ TEST_F(Orbit, ScrollClampsTheZoomAndTheMiddleButtonResets) {
 
 TEST_F(Orbit, OverTheUiTheDragIsIgnored) {
     orbit_->isUIBlock = true;
-    orbit_->pointerOverUI = [] { return true; };
+    // A button under the press point.
+    testing::MakeHitBox("button", testing::MakeCanvas(), 50, 450, 100, 100)->AddComponent<engine::Button>();
     Drag({100, 500}, {200, 500});
     EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.y, 0);
+}
+
+TEST_F(Orbit, TheUiBlocksOnlyWhenAskedAndOnlyUnderThePointer) {
+    struct Case {
+        const char* name;
+        bool isUIBlock;
+        engine::ScreenPoint press;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"over the button, blocking", true, {100, 500}, 0},
+        {"over the button, not blocking", false, {100, 500}, 15},
+        {"beside the button, blocking", true, {300, 500}, 15},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        orbit_->isUIBlock = c.isUIBlock;
+        testing::MakeHitBox("button", testing::MakeCanvas(), 50, 450, 100, 100)
+            ->AddComponent<engine::Button>();
+        Drag(c.press, {c.press.x + 100, c.press.y});
+        EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.y, c.yaw) << c.name;
+    }
 }
 
 }  // namespace
