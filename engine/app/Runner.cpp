@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/settings/Settings.h"
@@ -56,6 +57,7 @@ void StartEngine(const RunOptions& options) {
     } else {
         Random::SeedFromSystem();
     }
+    Physics2D::Install();
     if (options.onStart) options.onStart();
 
     const std::string scene = options.scene.empty() ? Settings::GetString("app.firstScene") : options.scene;
@@ -117,6 +119,7 @@ RunResult RunHeadless(const RunOptions& options) {
     if (result.exitCode == 0) result.exitCode = screenshotCode;
     RenderSystem::Shutdown();
     PlayerLoop::ClearHooks();
+    Physics2D::Reset();
     return result;
 }
 
@@ -151,6 +154,7 @@ RunResult RunDesktop(const RunOptions& options) {
     if (result.exitCode == 0) result.exitCode = screenshotCode;
     RenderSystem::Shutdown();
     PlayerLoop::ClearHooks();
+    Physics2D::Reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return result;
 }
