@@ -1,9 +1,10 @@
 #include "engine/scene/Gallery.h"
 
-// Sections: [Gallery pieces]  [Layout helpers]  [The scene]
+// Sections: [Gallery pieces]  [Layout helpers]  [The UI canvas]  [The scene]
 //
 // The camera shows 24 world units of height over the 2400-pixel virtual screen (100 pixels a unit, the
-// art's own scale). Everything sits above y = -4.2; the strip below is left for the UI kit's widgets.
+// art's own scale). The world pieces sit above y = -4.2; the strip below (the bottom 760 pixels) holds the
+// UI kit's widgets on a screen-space canvas laid out for 1080 x 2400.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,8 +19,23 @@
 #include "engine/scene/TrailRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace zeph::engine {
@@ -102,6 +118,178 @@ void NoShadow(TextMesh* text) {
     TextSettings settings = text->Settings();
     settings.shadow.enabled = false;
     text->SetSettings(settings);
+}
+
+// [The UI canvas] ---------------------------------------------------------------------------------------
+
+// Canvas units are pixels of the 1080 x 2400 reference screen, origin bottom left, y up.
+constexpr UiColor kBackdrop{0.36f, 0.40f, 0.62f, 1.0f};  // tints the cream panel a slate blue
+constexpr UiColor kInk{0.23f, 0.16f, 0.35f, 1.0f};       // dark text on light panels
+
+// A rect anchored at its parent's bottom-left corner, covering x, y, w, h of it.
+RectTransform* UiRectAt(const char* name, Transform* parent, float x, float y, float w, float h) {
+    auto* rt = EnsureRectTransform(GameObject::Create(name, parent));
+    rt->SetPivot({0.0f, 0.0f});
+    rt->Set({0.0f, 0.0f}, {0.0f, 0.0f}, {x, y}, {w, h});
+    return rt;
+}
+
+// An image of an `art/ui` sprite, sliced when the sprite has borders.
+Image* UiImage(RectTransform* rt, const char* sprite, UiColor colour = UiColor::White()) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    if (auto s = AtlasCache::GetSprite("art/ui", sprite)) {
+        image->type = s->border.Any() ? Image::Type::Sliced : Image::Type::Simple;
+        image->sprite = std::make_shared<const Sprite>(std::move(*s));
+    }
+    image->color = colour;
+    return image;
+}
+
+// A label filling its parent's rect; it never takes the pointer from the widget under it.
+Text* UiLabel(Transform* parent, std::string text, int size, UiColor colour,
+              Text::Anchor alignment = Text::Anchor::MiddleCenter) {
+    GameObject* go = GameObject::Create("Label", parent);
+    EnsureRectTransform(go)->StretchToParent();
+    auto* label = go->AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->color = colour;
+    label->alignment = alignment;
+    label->wrap = false;
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* UiButton(const char* name, Transform* parent, float x, float y, const char* caption) {
+    RectTransform* rt = UiRectAt(name, parent, x, y, 225.0f, 90.0f);
+    UiImage(rt, "button");
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    // Deeper than the default, so the pressed state reads at a glance.
+    button->colors.pressedColor = {0.62f, 0.62f, 0.70f, 1.0f};
+    UiLabel(rt->transform(), std::string("<b>") + caption + "</b>", 34, UiColor::White());
+    return button;
+}
+
+// A check box with its caption to the right; the box's fill is the on-state graphic.
+Toggle* UiToggle(const char* name, Transform* parent, float x, float y, const char* caption, bool on) {
+    RectTransform* rt = UiRectAt(name, parent, x, y, 220.0f, 70.0f);
+    Image* box = UiImage(UiRectAt("Box", rt->transform(), 0.0f, 0.0f, 70.0f, 70.0f), "bar_bg");
+    Image* check = UiImage(UiRectAt("Check", box->transform(), 12.0f, 12.0f, 46.0f, 46.0f), "bar_fill");
+    check->raycastTarget = false;
+    auto* toggle = rt->gameObject()->AddComponent<Toggle>();
+    toggle->targetGraphic = box;
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(on);
+    UiLabel(UiRectAt("Caption", rt->transform(), 86.0f, 0.0f, 134.0f, 70.0f)->transform(), caption, 32,
+            UiColor::White(), Text::Anchor::MiddleLeft);
+    return toggle;
+}
+
+Slider* UiSlider(Transform* parent, float x, float y, float w, float value) {
+    RectTransform* rt = UiRectAt("Slider", parent, x, y, w, 40.0f);
+    UiImage(rt, "bar_bg");
+    auto* slider = rt->gameObject()->AddComponent<Slider>();
+    RectTransform* fill = UiRectAt("Fill", rt->transform(), 0.0f, 0.0f, 0.0f, 0.0f);
+    fill->StretchToParent();
+    UiImage(fill, "bar_fill")->raycastTarget = false;
+    // The handle's anchors follow the value; its size runs past the track's height.
+    RectTransform* handle = EnsureRectTransform(GameObject::Create("Handle", rt->gameObject()));
+    handle->Set({0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {40.0f, 24.0f});
+    UiImage(handle, "panel")->pixelsPerUnitMultiplier = 2.5f;  // thin borders on a narrow knob
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    slider->SetValueWithoutNotify(value);
+    return slider;
+}
+
+// A masked vertical scroll view over eight rows, sized so that the fourth row is cut at the bottom edge.
+ScrollRect* UiScrollView(Transform* parent, float x, float y) {
+    RectTransform* view = UiRectAt("Scroll view", parent, x, y, 480.0f, 350.0f);
+    UiImage(view, "panel", {0.22f, 0.25f, 0.42f, 1.0f});
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+
+    auto* content = EnsureRectTransform(GameObject::Create("Content", view->gameObject()));
+    content->SetPivot({0.0f, 1.0f});
+    content->Set({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->padding = {14, 14, 10, 10};
+    column->spacing = 10.0f;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content;
+
+    for (int i = 1; i <= 8; ++i) {
+        RectTransform* row = EnsureRectTransform(GameObject::Create("Row", content->gameObject()));
+        row->SetSizeDelta({0.0f, 90.0f});
+        UiImage(row, "panel")->raycastTarget = false;
+        UiLabel(row->transform(), "Row " + std::to_string(i), 32, kInk);
+    }
+    return scroll;
+}
+
+// A list of 1,000 items in a masked view that keeps only the cells in sight.
+RecyclingListView* UiRecyclingList(Transform* parent, float x, float y, float w, float h) {
+    RectTransform* view = UiRectAt("Recycling list", parent, x, y, w, h);
+    UiImage(view, "panel", {0.22f, 0.25f, 0.42f, 1.0f});
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = EnsureRectTransform(GameObject::Create("Content", view->gameObject()));
+    auto* list = view->gameObject()->AddComponent<RecyclingListView>();
+    list->cellSize = 90.0f;
+    list->spacing = 10.0f;
+    list->Build(
+        1000,
+        [](Transform* content) {
+            GameObject* cell = GameObject::Create("Cell", content);
+            UiImage(EnsureRectTransform(cell), "button")->raycastTarget = false;
+            UiLabel(cell->transform(), {}, 32, UiColor::White());
+            return cell;
+        },
+        [](GameObject* cell, int index) {
+            if (Transform* label = cell->transform()->Find("Label"))
+                label->gameObject()->GetComponent<Text>()->text = "Item " + std::to_string(index);
+            // Alternate rows a shade apart, as a long list reads better.
+            cell->GetComponent<Image>()->color =
+                index % 2 == 0 ? UiColor::White() : UiColor{0.80f, 0.92f, 1.0f, 1.0f};
+        });
+    return list;
+}
+
+void BuildWidgets() {
+    GameObject* canvasObject = GameObject::Create("UI Canvas", nullptr);
+    canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.0f, 2400.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    Transform* canvas = canvasObject->transform();
+
+    RectTransform* widgets = UiRectAt("Widgets", canvas, 20.0f, 20.0f, 1040.0f, 740.0f);
+    UiImage(widgets, "panel", kBackdrop)->raycastTarget = false;
+    Transform* w = widgets->transform();
+
+    UiButton("Play button", w, 30.0f, 630.0f, "Play");
+    Button* held = UiButton("Pressed button", w, 285.0f, 630.0f, "Pressed");
+    // Held down for good: no pointer ever comes up over it, so its transition stays on the pressed tint.
+    PointerEventData press;
+    held->OnPointerDown(press);
+
+    UiToggle("Sound toggle", w, 30.0f, 530.0f, "Sound", true);
+    UiToggle("Music toggle", w, 285.0f, 530.0f, "Music", false);
+    UiSlider(w, 40.0f, 468.0f, 460.0f, 0.65f);
+
+    UiLabel(UiRectAt("Scroll caption", w, 30.0f, 396.0f, 480.0f, 50.0f)->transform(), "Scroll view · masked",
+            30, UiColor::White());
+    UiScrollView(w, 30.0f, 40.0f);
+
+    UiLabel(UiRectAt("List caption", w, 540.0f, 665.0f, 470.0f, 50.0f)->transform(),
+            "Recycling list · 1,000 items", 30, UiColor::White());
+    UiRecyclingList(w, 540.0f, 40.0f, 470.0f, 610.0f);
 }
 
 // [The scene] -------------------------------------------------------------------------------------------
@@ -313,6 +501,8 @@ void BuildGallery(Scene&) {
     trail.style.endWidth = 0.02f;
     trail.style.colour = Gradient::TwoColour({1.0f, 0.5f, 0.8f, 0.9f}, {1.0f, 0.5f, 0.8f, 0.0f});
     orbiter->gameObject()->AddComponent<TrailRenderer>(trail)->sortingOrder = 1;
+
+    BuildWidgets();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/ImageGeometry.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/internal/DrawContext.h"
 #include "engine/ui/internal/Geometry.h"
@@ -14,48 +16,59 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (!ui_bridge::SpriteValid(sprite.get())) return;
+    if (!sprite || !sprite->Valid()) return;
     auto* rt = rectTransform();
     if (rt == nullptr) return;
-    const ui_bridge::Box r = ui_bridge::SpriteRect(sprite.get());
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, r.w);
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, r.h);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite->rect.w);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite->rect.h);
 }
 
 void Image::Populate(const ui_detail::DrawContext& context) const {
     const RectTransform* rt = rectTransform();
-    if (rt == nullptr || context.list == nullptr) return;
-    ui_bridge::Shape shape;
+    if (rt == nullptr || context.list == nullptr || context.scratch == nullptr) return;
+    if (type == Type::Filled && fillAmount_ <= 0.0f) return;
+    Mesh& mesh = *context.scratch;
+    mesh.Clear();
+    const Rect dest = ui_detail::ToRect(rt->rect());
+    const Colour colour = ui_detail::ToColour(DrawColor(context.groupAlpha));
+    if (!sprite || !sprite->Valid()) {
+        mesh.AddRect(dest, {0, 0, 1, 1}, colour);
+        context.list->Add(nullptr, mesh, context.state, context.toScreen);
+        return;
+    }
     switch (type) {
-        case Type::Simple:
-            shape.kind = ui_bridge::ShapeKind::Simple;
-            break;
         case Type::Sliced:
-            shape.kind = ui_bridge::ShapeKind::Sliced;
+            if (sprite->border.Any()) {
+                const float unitsPerPixel =
+                    pixelsPerUnitMultiplier > 0.0f ? 1.0f / pixelsPerUnitMultiplier : 1.0f;
+                image_geometry::Sliced(mesh, *sprite, dest, colour, unitsPerPixel, fillCenter);
+            } else {
+                mesh.AddRect(dest, sprite->UvRect(), colour);
+            }
             break;
-        case Type::Filled:
-            shape.kind = ui_bridge::ShapeKind::Filled;
+        case Type::Filled: {
+            // The two enums list the same methods in the same order.
+            FillDef fill;
+            fill.method = static_cast<engine::FillMethod>(fillMethod);
+            fill.origin = fillOrigin;
+            fill.amount = fillAmount_;
+            fill.clockwise = fillClockwise;
+            image_geometry::Filled(mesh, *sprite, dest, colour, fill);
+            break;
+        }
+        case Type::Simple:
+            mesh.AddRect(dest, sprite->UvRect(), colour);
             break;
     }
-    shape.sprite = sprite.get();
-    shape.rect = ui_detail::ToBox(rt->rect());
-    shape.colour = ui_detail::ToRgba(DrawColor(context.groupAlpha));
-    shape.fillMethod = static_cast<int>(fillMethod);
-    shape.fillOrigin = fillOrigin;
-    shape.fillAmount = fillAmount_;
-    shape.fillClockwise = fillClockwise;
-    shape.fillCentre = fillCenter;
-    shape.unitsPerPixel = pixelsPerUnitMultiplier > 0.0f ? 1.0f / pixelsPerUnitMultiplier : 1.0f;
-    if (type == Type::Filled && fillAmount_ <= 0.0f) return;
-    ui_bridge::AddShape(*context.list, shape, context.placement);
+    context.list->Add(sprite->texture.get(), mesh, context.state, context.toScreen);
 }
 
 float Image::preferredWidth() const {
-    return ui_bridge::SpriteValid(sprite.get()) ? ui_bridge::SpriteRect(sprite.get()).w : 0.0f;
+    return sprite && sprite->Valid() ? sprite->rect.w : 0.0f;
 }
 
 float Image::preferredHeight() const {
-    return ui_bridge::SpriteValid(sprite.get()) ? ui_bridge::SpriteRect(sprite.get()).h : 0.0f;
+    return sprite && sprite->Valid() ? sprite->rect.h : 0.0f;
 }
 
 }  // namespace zeph::engine

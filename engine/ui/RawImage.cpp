@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/internal/DrawContext.h"
 #include "engine/ui/internal/Geometry.h"
@@ -12,21 +13,20 @@ void RawImage::SetNativeSize() {
     if (!texture) return;
     auto* rt = rectTransform();
     if (rt == nullptr) return;
-    const ui_bridge::Box size = ui_bridge::TextureSize(texture.get());
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::round(size.w * uvRect.width));
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::round(size.h * uvRect.height));
+    const auto w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::round(w * uvRect.width));
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::round(h * uvRect.height));
 }
 
 void RawImage::Populate(const ui_detail::DrawContext& context) const {
     const RectTransform* rt = rectTransform();
-    if (rt == nullptr || context.list == nullptr) return;
-    ui_bridge::Shape shape;
-    shape.kind = ui_bridge::ShapeKind::Raw;
-    shape.texture = texture.get();
-    shape.rect = ui_detail::ToBox(rt->rect());
-    shape.uv = ui_detail::ToBox(uvRect);
-    shape.colour = ui_detail::ToRgba(DrawColor(context.groupAlpha));
-    ui_bridge::AddShape(*context.list, shape, context.placement);
+    if (rt == nullptr || context.list == nullptr || context.scratch == nullptr) return;
+    Mesh& mesh = *context.scratch;
+    mesh.Clear();
+    // The UV rect runs up the image; texture coordinates run down it.
+    const Rect uv{uvRect.x, 1.0f - uvRect.y - uvRect.height, uvRect.width, uvRect.height};
+    mesh.AddRect(ui_detail::ToRect(rt->rect()), uv, ui_detail::ToColour(DrawColor(context.groupAlpha)));
+    context.list->Add(texture.get(), mesh, context.state, context.toScreen);
 }
 
 }  // namespace zeph::engine

@@ -12,53 +12,55 @@ namespace {
 constexpr float kUnbounded = 1.0e6f;
 }  // namespace
 
-ui_bridge::TextRequest Text::Request(float width, float height) const {
-    ui_bridge::TextRequest r;
-    r.text = text;
-    r.language = language.empty() ? std::string_view(UI::Language()) : std::string_view(language);
-    r.size = fontSize;
-    r.bold = bold;
-    r.italic = italic;
+TextSettings Text::Settings() const {
+    TextSettings s;
+    s.size = fontSize;
+    s.bold = bold;
+    s.italic = italic;
     // Alpha is applied when drawing, so that a fade does not lay the text out again every frame.
-    r.colour = ui_detail::ToRgba(color.WithAlpha(1.0f));
-    r.alignment = static_cast<int>(alignment);
-    r.lineSpacing = lineSpacing;
-    r.richText = supportRichText;
-    r.wrap = wrap;
-    r.bestFit = resizeTextForBestFit;
-    r.minSize = resizeTextMinSize;
-    r.maxSize = resizeTextMaxSize;
-    r.boxWidth = width;
-    r.boxHeight = height;
-    return r;
+    s.colour = ui_detail::ToColour(color.WithAlpha(1.0f));
+    // The two enums list the nine alignments in the same order.
+    s.alignment = static_cast<TextAnchor>(alignment);
+    s.lineSpacing = lineSpacing;
+    s.richText = supportRichText;
+    s.wrap = wrap;
+    s.bestFit = resizeTextForBestFit;
+    s.minSize = resizeTextMinSize;
+    s.maxSize = resizeTextMaxSize;
+    return s;
 }
 
-const ui_bridge::TextResult& Text::Layout() const {
+std::string_view Text::ShownLanguage() const {
+    return language.empty() ? std::string_view(UI::Language()) : std::string_view(language);
+}
+
+const TextLayout& Text::Layout() const {
     const RectTransform* rt = rectTransform();
     const UiRect box = rt ? rt->rect() : UiRect{};
-    return cache_.Layout(Request(box.width, box.height));
+    return cache_.Layout(text, ShownLanguage(), Settings(), box.size());
 }
 
 void Text::Populate(const ui_detail::DrawContext& context) const {
     const RectTransform* rt = rectTransform();
     if (rt == nullptr || context.list == nullptr || text.empty()) return;
     (void)Layout();
-    const UiRect box = rt->rect();
-    cache_.Draw(*context.list, context.placement, ui_detail::ToBox(box), DrawColor(context.groupAlpha).a);
+    cache_.Draw(*context.list, context.state, context.toScreen, rt->rect().min(),
+                DrawColor(context.groupAlpha).a);
 }
 
 float Text::preferredWidth() const {
-    ui_bridge::TextRequest r = Request(kUnbounded, kUnbounded);
-    r.wrap = false;
-    r.bestFit = false;
-    return measure_.Layout(r).contentWidth;
+    TextSettings s = Settings();
+    s.wrap = false;
+    s.bestFit = false;
+    return measure_.Layout(text, ShownLanguage(), s, {kUnbounded, kUnbounded}).contentSize.x;
 }
 
 float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();
-    ui_bridge::TextRequest r = Request(rt ? rt->rect().width : kUnbounded, kUnbounded);
-    r.bestFit = false;
-    return measure_.Layout(r).contentHeight;
+    TextSettings s = Settings();
+    s.bestFit = false;
+    return measure_.Layout(text, ShownLanguage(), s, {rt ? rt->rect().width : kUnbounded, kUnbounded})
+        .contentSize.y;
 }
 
 }  // namespace zeph::engine

@@ -4,11 +4,13 @@
 // spacing. The layout is redone only when the text, its settings or its rect change. Its preferred
 // layout size is the laid-out text's size (width unwrapped, height wrapped at the current width).
 
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/internal/RenderBridge.h"
+#include "engine/ui/internal/TextCache.h"
 
 #include <string>
+#include <string_view>
 
 namespace zeph::engine {
 
@@ -41,7 +43,7 @@ class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
     float lineSpacing = 1.0f;
 
     // The layout of the current text in the current rect.
-    [[nodiscard]] const ui_bridge::TextResult& Layout() const;
+    [[nodiscard]] const TextLayout& Layout() const;
     // The size best fit chose (fontSize without best fit).
     [[nodiscard]] int ShownFontSize() const { return Layout().fontSize; }
 
@@ -51,9 +53,10 @@ class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
     [[nodiscard]] float preferredHeight() const override;
 
   private:
-    [[nodiscard]] ui_bridge::TextRequest Request(float width, float height) const;
-    mutable ui_bridge::TextCache cache_;
-    mutable ui_bridge::TextCache measure_;
+    [[nodiscard]] TextSettings Settings() const;
+    [[nodiscard]] std::string_view ShownLanguage() const;
+    mutable ui_detail::TextCache cache_;
+    mutable ui_detail::TextCache measure_;
 };
 
 }  // namespace zeph::engine

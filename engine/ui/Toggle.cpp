@@ -36,7 +36,11 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void Toggle::Set(bool on, bool sendCallback) {
-    if (isOn_ == on) return;
+    // Shown even when unchanged: a graphic assigned after the toggle was enabled has never been shown.
+    if (isOn_ == on) {
+        ShowState();
+        return;
+    }
     const bool before = isOn_;
     isOn_ = on;
     ToggleGroup* g = group_.Get();

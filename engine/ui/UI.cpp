@@ -21,6 +21,7 @@ struct UiState {
     Vec2 screen{1080.0f, 2400.0f};
     std::string language = "EN";
     std::vector<ui_detail::CanvasUnit> units;  // scratch for drawing
+    Mesh mesh;                                 // scratch for each graphic's geometry
 };
 
 UiState& S() {
@@ -94,14 +95,15 @@ void UI::BuildDrawList(DrawList& list) {
     ui_detail::CollectUnits(units);
     ui_detail::DrawContext context;
     context.list = &list;
+    context.scratch = &S().mesh;
     for (const ui_detail::CanvasUnit& unit : units) {
         for (const ui_detail::GraphicEntry& e : unit.graphics) {
             if (!e.drawn) continue;
-            context.placement.toScreen = ui_detail::ToScreen(*e.graphic->transform());
-            context.placement.sortingLayer = kOverlaySortingLayer;
-            context.placement.order = unit.sortingOrder;
-            context.placement.clipped = e.clipped;
-            context.placement.clip = ui_detail::ToBox(e.clip);
+            context.toScreen = ui_detail::ToScreen(*e.graphic->transform());
+            context.state.sortingLayer = kOverlaySortingLayer;
+            context.state.order = unit.sortingOrder;
+            context.state.clip.reset();
+            if (e.clipped) context.state.clip = ui_detail::ToRect(e.clip);
             context.groupAlpha = e.alpha;
             e.graphic->Populate(context);
         }

@@ -1,7 +1,6 @@
 #pragma once
-// Straight (not premultiplied) RGBA, 0..1 per channel, as UI graphics carry it. The render bridge turns
-// it into the renderer's own colour when a canvas fills its draw list, so UI headers stay free of render
-// headers.
+// Straight (not premultiplied) RGBA, 0..1 per channel, as UI graphics carry it: the values of the
+// renderer's Colour, converted by ui_detail::ToColour when a graphic fills the draw list.
 
 namespace zeph::engine {
 

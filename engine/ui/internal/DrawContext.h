@@ -1,14 +1,19 @@
 #pragma once
 // What a canvas hands each graphic when it fills the draw list: where the graphic's local space lands
-// on the screen, its sorting, its clip rect and the alpha of the canvas groups above it.
+// on the screen, its sorting and clip rect, the alpha of the canvas groups above it, and a scratch mesh
+// shared by every graphic so that a steady frame allocates nothing.
 
-#include "engine/ui/internal/RenderBridge.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Math.h"
+#include "engine/render/Mesh.h"
 
 namespace zeph::engine::ui_detail {
 
 struct DrawContext {
     DrawList* list = nullptr;
-    ui_bridge::Placement placement;
+    Mesh* scratch = nullptr;
+    DrawState state;
+    Affine2 toScreen;
     float groupAlpha = 1.0f;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Test access to render types for UI tests. The renderer's maths types clash with the core's, so the
-// probe is compiled apart (RenderProbe.cpp sees render headers only) and speaks in plain values.
+// What UI tests read back from the renderer: a draw list's items as plain values, frames drawn offscreen
+// and read pixel by pixel, and blank sprites to build images from.
 
 #include <memory>
 #include <string>

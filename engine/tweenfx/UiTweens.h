@@ -1,0 +1,54 @@
+#pragma once
+// Tween shortcuts for UI objects: a rect's anchored position and size, the colour and alpha of
+// images and texts, an image's fill, a text's typing and a canvas group's alpha. They behave as the
+// scene shortcuts in TweenFx.h do: the object passed is the tween's target and its life ends the tween
+// quietly, start values are read when the tween starts, and a null object is logged and refused.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenValues.h"
+#include "engine/tweenfx/TweenTraits.h"
+#include "engine/ui/UiColor.h"
+
+namespace zeph::engine {
+
+class RectTransform;
+class Graphic;
+class Image;
+class Text;
+class CanvasGroup;
+
+template <>
+struct TweenTraits<UiColor> {
+    static constexpr int kSize = 4;
+    static void Write(const UiColor& v, float* out) {
+        out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a;
+    }
+    static UiColor Read(const float* in) { return {in[0], in[1], in[2], in[3]}; }
+};
+
+namespace TweenFx {
+
+// ---- rect transforms
+Tween DOAnchorPos(RectTransform* rect, Vec2 end, float duration, bool snapping = false);
+Tween DOAnchorPosX(RectTransform* rect, float end, float duration, bool snapping = false);
+Tween DOAnchorPosY(RectTransform* rect, float end, float duration, bool snapping = false);
+Tween DOSizeDelta(RectTransform* rect, Vec2 end, float duration, bool snapping = false);
+
+// ---- graphics (images and texts): the colour's alpha, or the whole colour
+Tween DOFade(Graphic* graphic, float endAlpha, float duration);
+Tween DOColor(Graphic* graphic, UiColor end, float duration);
+
+// ---- images: the fill amount (0..1; the image clamps it)
+Tween DOFillAmount(Image* image, float end, float duration);
+
+// ---- texts: typed over the text they have when the shortcut is called (see Tween::Text)
+Tween DOText(Text* text, std::string end, float duration);
+
+// ---- canvas groups
+Tween DOFade(CanvasGroup* group, float endAlpha, float duration);
+
+}  // namespace TweenFx
+}  // namespace zeph::engine

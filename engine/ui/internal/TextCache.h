@@ -1,0 +1,32 @@
+#pragma once
+// A text laid out by the renderer's text engine and kept between frames: it is laid out again only when
+// the text, its language, its settings or its box change. The fonts and the engine are shared by every
+// UI text.
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Math.h"
+#include "engine/render/TextLayout.h"
+
+#include <string>
+#include <string_view>
+
+namespace zeph::engine::ui_detail {
+
+class TextCache {
+  public:
+    // `settings.font` is chosen here from `language`.
+    const TextLayout& Layout(std::string_view text, std::string_view language, TextSettings settings,
+                             Vec2 box);
+    // Appends the last layout; `origin` is the local point where the layout's box has its bottom-left.
+    void Draw(DrawList& list, const DrawState& state, const Affine2& toScreen, Vec2 origin,
+              float alpha) const;
+
+  private:
+    TextLayout layout_;
+    TextSettings settings_;
+    std::string text_;
+    Vec2 box_;
+    bool valid_ = false;
+};
+
+}  // namespace zeph::engine::ui_detail

@@ -1,0 +1,215 @@
+#include "engine/tweenfx/UiTweens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TweenFxTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace zeph::engine::test {
+namespace {
+
+using namespace TweenFx;
+
+RectTransform* Rect(Vec2 anchoredPosition, Vec2 sizeDelta = {100, 100}) {
+    RectTransform* r = EnsureRectTransform(GameObject::Create("rect"));
+    r->SetAnchoredPosition(anchoredPosition);
+    r->SetSizeDelta(sizeDelta);
+    return r;
+}
+
+template <class T>
+T* Widget() {
+    return GameObject::Create("widget")->AddComponent<T>();
+}
+
+std::vector<ShortcutCase> UiCases() {
+    return {
+        {"DOAnchorPos",
+         {10, 20, 0, 0},
+         {-30, 50, 0, 0},
+         [] {
+             RectTransform* r = Rect({10, 20});
+             DOAnchorPos(r, {-30, 50}, 1.0f);
+             return [r] { return Of(r->anchoredPosition()); };
+         }},
+        {"DOAnchorPosX",
+         {10, 20, 0, 0},
+         {90, 20, 0, 0},
+         [] {
+             RectTransform* r = Rect({10, 20});
+             DOAnchorPosX(r, 90, 1.0f);
+             return [r] { return Of(r->anchoredPosition()); };
+         }},
+        {"DOAnchorPosY",
+         {10, 20, 0, 0},
+         {10, -80, 0, 0},
+         [] {
+             RectTransform* r = Rect({10, 20});
+             DOAnchorPosY(r, -80, 1.0f);
+             return [r] { return Of(r->anchoredPosition()); };
+         }},
+        {"DOSizeDelta",
+         {100, 40, 0, 0},
+         {300, 10, 0, 0},
+         [] {
+             RectTransform* r = Rect({}, {100, 40});
+             DOSizeDelta(r, {300, 10}, 1.0f);
+             return [r] { return Of(r->sizeDelta()); };
+         }},
+        {"Image DOFade",
+         {1, 0, 0, 0},
+         {0.3f, 0, 0, 0},
+         [] {
+             auto* image = Widget<Image>();
+             DOFade(image, 0.3f, 1.0f);
+             return [image] { return Values{image->color.a, 0, 0, 0}; };
+         }},
+        {"Text DOFade",
+         {1, 0, 0, 0},
+         {0, 0, 0, 0},
+         [] {
+             auto* text = Widget<Text>();
+             DOFade(text, 0.0f, 1.0f);
+             return [text] { return Values{text->color.a, 0, 0, 0}; };
+         }},
+        {"Image DOColor",
+         {1, 1, 1, 1},
+         {0.1f, 0.5f, 0.9f, 0.4f},
+         [] {
+             auto* image = Widget<Image>();
+             DOColor(image, UiColor{0.1f, 0.5f, 0.9f, 0.4f}, 1.0f);
+             return [image] {
+                 return Values{image->color.r, image->color.g, image->color.b, image->color.a};
+             };
+         }},
+        {"DOFillAmount",
+         {1, 0, 0, 0},
+         {0.25f, 0, 0, 0},
+         [] {
+             auto* image = Widget<Image>();
+             DOFillAmount(image, 0.25f, 1.0f);
+             return [image] { return Values{image->fillAmount(), 0, 0, 0}; };
+         }},
+        {"CanvasGroup DOFade",
+         {1, 0, 0, 0},
+         {0, 0, 0, 0},
+         [] {
+             auto* group = Widget<CanvasGroup>();
+             DOFade(group, 0.0f, 1.0f);
+             return [group] { return Values{group->alpha, 0, 0, 0}; };
+         }},
+    };
+}
+
+TEST_F(TweenFxFixture, EveryUiShortcutMovesItsPropertyFromStartToEndWithTheDefaultEase) {
+    for (const ShortcutCase& c : UiCases()) CheckShortcut(c);
+}
+
+TEST_F(TweenFxFixture, AnchoredPositionRelativeAndFrom) {
+    RectTransform* r = Rect({10, 20});
+    DOAnchorPos(r, {5, -5}, 1.0f).SetRelative();
+    Frames(62);
+    EXPECT_TRUE(NearValues(Of(r->anchoredPosition()), {15, 15, 0, 0}, 1e-4f));
+
+    auto* group = Widget<CanvasGroup>();
+    DOFade(group, 0.0f, 1.0f).From();
+    EXPECT_EQ(group->alpha, 0.0f) << "From shows the given value at once";
+    Frames(62);
+    EXPECT_EQ(group->alpha, 1.0f);
+}
+
+TEST_F(TweenFxFixture, AnchorPosSnappingSetsWholeNumbers) {
+    RectTransform* r = Rect({0, 0});
+    DOAnchorPos(r, {37, -11}, 1.0f, true);
+    for (int i = 0; i < kFps + 2; ++i) {
+        Frames(1);
+        const Vec2 p = r->anchoredPosition();
+        EXPECT_EQ(p.x, std::round(p.x)) << "frame " << i;
+        EXPECT_EQ(p.y, std::round(p.y)) << "frame " << i;
+    }
+    EXPECT_EQ(r->anchoredPosition(), Vec2(37, -11));
+}
+
+TEST_F(TweenFxFixture, FillAmountBeyondOneIsClampedByTheImage) {
+    auto* image = Widget<Image>();
+    image->SetFillAmount(0.0f);
+    DOFillAmount(image, 2.0f, 1.0f);
+    Frames(62);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+}
+
+TEST_F(TweenFxFixture, UiTextIsTypedOverAndEndsExact) {
+    auto* text = Widget<Text>();
+    text->text = "....";
+    DOText(text, "Привет", 1.0f).SetEase(Ease::Linear);
+    Frames(33);  // 0.55 s: three of six characters typed, three of six typed over
+    EXPECT_EQ(text->text, "При.");
+    Frames(32);
+    EXPECT_EQ(text->text, "Привет");
+}
+
+TEST_F(TweenFxFixture, UiTargetDestroyedMidTweenKillsItQuietly) {
+    const std::vector<LifeCase> cases = {
+        {"DOAnchorPos",
+         [](GameObject* go) {
+             return DOAnchorPos(EnsureRectTransform(go), {50, 50}, 1.0f);
+         }},
+        {"DOSizeDelta",
+         [](GameObject* go) {
+             return DOSizeDelta(EnsureRectTransform(go), {50, 50}, 1.0f);
+         }},
+        {"Image DOColor",
+         [](GameObject* go) { return DOColor(go->AddComponent<Image>(), UiColor::Black(), 1.0f); }},
+        {"DOFillAmount", [](GameObject* go) { return DOFillAmount(go->AddComponent<Image>(), 0.0f, 1.0f); }},
+        {"Text DOText", [](GameObject* go) { return DOText(go->AddComponent<Text>(), "typed out", 1.0f); }},
+        {"CanvasGroup DOFade",
+         [](GameObject* go) { return DOFade(go->AddComponent<CanvasGroup>(), 0.0f, 1.0f); }},
+    };
+    for (const bool immediate : {false, true})
+        for (const LifeCase& c : cases) CheckDiesQuietly(c, immediate);
+}
+
+TEST_F(TweenFxFixture, KillByUiTargetReachesItsTweensOnly) {
+    RectTransform* r = Rect({0, 0});
+    auto* image = r->gameObject()->AddComponent<Image>();
+    DOAnchorPosX(r, 100, 1.0f);
+    DOSizeDelta(r, {10, 10}, 1.0f);
+    DOFade(image, 0.0f, 1.0f);
+    Frames(10);
+    EXPECT_EQ(Tweens::Kill(r), 2);
+    EXPECT_TRUE(Tweens::IsTweening(image));
+    EXPECT_FALSE(Tweens::IsTweening(r));
+}
+
+TEST_F(TweenFxFixture, NullUiObjectIsLoggedAndGetsAnEmptyTween) {
+    const std::vector<std::pair<const char*, std::function<Tween()>>> cases = {
+        {"DOAnchorPos", [] { return DOAnchorPos(nullptr, {}, 1.0f); }},
+        {"DOAnchorPosY", [] { return DOAnchorPosY(nullptr, 1.0f, 1.0f); }},
+        {"DOSizeDelta", [] { return DOSizeDelta(nullptr, {}, 1.0f); }},
+        {"DOFade", [] { return DOFade(static_cast<Graphic*>(nullptr), 0.0f, 1.0f); }},
+        {"DOColor", [] { return DOColor(static_cast<Graphic*>(nullptr), UiColor{}, 1.0f); }},
+        {"DOFillAmount", [] { return DOFillAmount(nullptr, 0.0f, 1.0f); }},
+        {"DOText", [] { return DOText(static_cast<Text*>(nullptr), "x", 1.0f); }},
+        {"DOFade", [] { return DOFade(static_cast<CanvasGroup*>(nullptr), 0.0f, 1.0f); }},
+    };
+    for (const auto& [name, call] : cases) {
+        SCOPED_TRACE(name);
+        log::Capture capture;
+        EXPECT_FALSE(call().SetLoops(3).IsActive());
+        EXPECT_TRUE(capture.HasPart(std::string(name) + ": no object"));
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+}  // namespace
+}  // namespace zeph::engine::test
