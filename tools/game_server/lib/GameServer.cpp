@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <csignal>
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -101,6 +103,9 @@ GameServer::~GameServer() {
 bool GameServer::Start() {
     if (!error_.empty()) return false;
     if (thread_.joinable()) return true;
+    // An answer held back and written after the client hung up raises SIGPIPE, which would end whatever
+    // process hosts the server (a test program included); the HTTP library does not guard against it.
+    std::signal(SIGPIPE, SIG_IGN);
     {
         std::lock_guard lock(holdMutex_);
         stopping_ = false;
