@@ -61,6 +61,12 @@ TEST_F(SettingsTest, ShippedFileHoldsTheEngineKeysWithTheirDefaults) {
         {"online.cipherKey", "Tq7mWz3KxP9bNf2HsYd4EQ=="},
         {"online.signatureSalt", "zH4pQ8vL2nW6rT0y"},
         {"online.ipInfoUrl", "https://ipinfo.io"},
+        {"analytics.queueFile", ""},
+        {"analytics.collectorUrl", ""},
+        {"analytics.batchSize", 50},
+        {"analytics.retrySeconds", 30},
+        {"analytics.timeoutSeconds", 15},
+        {"attribution.infoFile", ""},
     };
     for (const auto& [key, value] : expected) {
         SCOPED_TRACE(key);
