@@ -9,6 +9,11 @@ namespace zeph::engine {
 struct Vec2 {
     float x = 0, y = 0;
 
+    // Constructors like Vec3's, so Vec2(x, y) works with every compiler (clang 14 has no parenthesised
+    // aggregate initialisation).
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator-() const { return {-x, -y}; }

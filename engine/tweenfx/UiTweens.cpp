@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -70,6 +71,20 @@ Tween DOColor(Graphic* g, UiColor end, float duration) {
     if (!g) return Missing("DOColor");
     return Bind(Tween::To([g] { return g->color; }, [g](UiColor c) { g->color = c; }, end, duration), g,
                 g->Watch());
+}
+
+Tween DOFade(Outline* o, float endAlpha, float duration) {
+    if (!o) return Missing("DOFade");
+    return Bind(Tween::To([o] { return o->effectColor.a; }, [o](float a) { o->effectColor.a = a; }, endAlpha,
+                          duration),
+                o, o->Watch());
+}
+
+Tween DOColor(Outline* o, UiColor end, float duration) {
+    if (!o) return Missing("DOColor");
+    return Bind(
+        Tween::To([o] { return o->effectColor; }, [o](UiColor c) { o->effectColor = c; }, end, duration), o,
+        o->Watch());
 }
 
 Tween DOFillAmount(Image* image, float end, float duration) {

@@ -1,8 +1,9 @@
 #pragma once
 // Tween shortcuts for UI objects: a rect's anchored position and size, the colour and alpha of
-// images and texts, an image's fill, a text's typing and a canvas group's alpha. They behave as the
-// scene shortcuts in TweenFx.h do: the object passed is the tween's target and its life ends the tween
-// quietly, start values are read when the tween starts, and a null object is logged and refused.
+// images and texts, a text outline's colour and alpha, an image's fill, a text's typing and a canvas
+// group's alpha. They behave as the scene shortcuts in TweenFx.h do: the object passed is the tween's
+// target and its life ends the tween quietly, start values are read when the tween starts, and a null
+// object is logged and refused.
 
 #include <string>
 
@@ -19,6 +20,7 @@ class Graphic;
 class Image;
 class Text;
 class CanvasGroup;
+class Outline;
 
 template <>
 struct TweenTraits<UiColor> {
@@ -40,6 +42,10 @@ Tween DOSizeDelta(RectTransform* rect, Vec2 end, float duration, bool snapping =
 // ---- graphics (images and texts): the colour's alpha, or the whole colour
 Tween DOFade(Graphic* graphic, float endAlpha, float duration);
 Tween DOColor(Graphic* graphic, UiColor end, float duration);
+
+// ---- text outlines: the effect colour's alpha, or the whole effect colour
+Tween DOFade(Outline* outline, float endAlpha, float duration);
+Tween DOColor(Outline* outline, UiColor end, float duration);
 
 // ---- images: the fill amount (0..1; the image clamps it)
 Tween DOFillAmount(Image* image, float end, float duration);

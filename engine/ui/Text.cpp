@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/internal/DrawContext.h"
@@ -27,6 +28,12 @@ TextSettings Text::Settings() const {
     s.bestFit = resizeTextForBestFit;
     s.minSize = resizeTextMinSize;
     s.maxSize = resizeTextMaxSize;
+    // Walked by index: a steady frame lays out nothing new and must not allocate a component list.
+    const GameObject* go = gameObject();
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        const auto* effect = dynamic_cast<const Shadow*>(go->GetComponentAt(i));
+        if (effect != nullptr && effect->IsActiveAndEnabled()) effect->ApplyTo(s);
+    }
     return s;
 }
 

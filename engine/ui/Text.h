@@ -3,6 +3,7 @@
 // text's own, else UI::Language()), with size, colour, alignment, rich text tags, best fit and line
 // spacing. The layout is redone only when the text, its settings or its rect change. Its preferred
 // layout size is the laid-out text's size (width unwrapped, height wrapped at the current width).
+// A Shadow or Outline on the same object (Outline.h) adds its copy of the glyphs to the layout.
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"

@@ -5,14 +5,19 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TweenFxTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 
 namespace zeph::engine::test {
 namespace {
@@ -89,6 +94,25 @@ std::vector<ShortcutCase> UiCases() {
              DOColor(image, UiColor{0.1f, 0.5f, 0.9f, 0.4f}, 1.0f);
              return [image] {
                  return Values{image->color.r, image->color.g, image->color.b, image->color.a};
+             };
+         }},
+        {"Outline DOFade",
+         {0.5f, 0, 0, 0},
+         {0, 0, 0, 0},
+         [] {
+             auto* outline = Widget<Outline>();
+             DOFade(outline, 0.0f, 1.0f);
+             return [outline] { return Values{outline->effectColor.a, 0, 0, 0}; };
+         }},
+        {"Outline DOColor",
+         {0, 0, 0, 0.5f},
+         {0.9f, 0.4f, 0.3f, 1},
+         [] {
+             auto* outline = Widget<Outline>();
+             DOColor(outline, UiColor{0.9f, 0.4f, 0.3f, 1}, 1.0f);
+             return [outline] {
+                 const UiColor c = outline->effectColor;
+                 return Values{c.r, c.g, c.b, c.a};
              };
          }},
         {"DOFillAmount",
@@ -173,6 +197,9 @@ TEST_F(TweenFxFixture, UiTargetDestroyedMidTweenKillsItQuietly) {
         {"Text DOText", [](GameObject* go) { return DOText(go->AddComponent<Text>(), "typed out", 1.0f); }},
         {"CanvasGroup DOFade",
          [](GameObject* go) { return DOFade(go->AddComponent<CanvasGroup>(), 0.0f, 1.0f); }},
+        {"Outline DOFade", [](GameObject* go) { return DOFade(go->AddComponent<Outline>(), 0.0f, 1.0f); }},
+        {"Outline DOColor",
+         [](GameObject* go) { return DOColor(go->AddComponent<Outline>(), UiColor::White(), 1.0f); }},
     };
     for (const bool immediate : {false, true})
         for (const LifeCase& c : cases) CheckDiesQuietly(c, immediate);
@@ -190,6 +217,52 @@ TEST_F(TweenFxFixture, KillByUiTargetReachesItsTweensOnly) {
     EXPECT_FALSE(Tweens::IsTweening(r));
 }
 
+// The fade reaches what is drawn: the outline's glyphs (red, under the white face) fade while the face
+// keeps its alpha.
+TEST_F(TweenFxFixture, OutlineFadeShowsInTheDrawnTextOverTime) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* go = GameObject::Create("text", canvas->transform());
+    auto* text = go->AddComponent<Text>();
+    text->text = "Hi";
+    text->rectTransform()->SetSizeDelta({400, 100});
+    auto* outline = go->AddComponent<Outline>();
+    outline->effectColor = UiColor{1, 0, 0, 1};
+    outline->effectDistance = {2, -2};
+    DOFade(outline, 0.0f, 1.0f).SetEase(Ease::Linear);
+
+    // Alpha of the drawn outline vertices (every one must agree) and whether the face stayed opaque.
+    const auto drawn = [] {
+        DrawList list;
+        UI::BuildDrawList(list);
+        float outlineAlpha = -1.0f;
+        bool faceOpaque = false, agree = true;
+        for (const Vertex& v : list.Vertices()) {
+            if (v.colour.g > 0.5f) {
+                faceOpaque = std::abs(v.colour.a - 1.0f) < 1e-4f;
+            } else {
+                if (outlineAlpha >= 0.0f && std::abs(outlineAlpha - v.colour.a) > 1e-4f) agree = false;
+                outlineAlpha = v.colour.a;
+            }
+        }
+        return std::tuple{outlineAlpha, faceOpaque, agree};
+    };
+    const struct {
+        int frames;  // since the previous row
+        float t;
+    } rows[] = {{0, 0.0f}, {30, 0.5f}, {30, 1.0f}};
+    for (const auto& row : rows) {
+        Frames(row.frames);
+        SCOPED_TRACE(::testing::Message() << "t=" << row.t);
+        const auto [alpha, faceOpaque, agree] = drawn();
+        EXPECT_NEAR(alpha, 1.0f - row.t, 1e-3f);
+        EXPECT_TRUE(faceOpaque);
+        EXPECT_TRUE(agree);
+    }
+    EXPECT_FALSE(Tweens::IsTweening(outline));
+    UI::Reset();
+}
+
 TEST_F(TweenFxFixture, NullUiObjectIsLoggedAndGetsAnEmptyTween) {
     const std::vector<std::pair<const char*, std::function<Tween()>>> cases = {
         {"DOAnchorPos", [] { return DOAnchorPos(nullptr, {}, 1.0f); }},
@@ -200,6 +273,8 @@ TEST_F(TweenFxFixture, NullUiObjectIsLoggedAndGetsAnEmptyTween) {
         {"DOFillAmount", [] { return DOFillAmount(nullptr, 0.0f, 1.0f); }},
         {"DOText", [] { return DOText(static_cast<Text*>(nullptr), "x", 1.0f); }},
         {"DOFade", [] { return DOFade(static_cast<CanvasGroup*>(nullptr), 0.0f, 1.0f); }},
+        {"DOFade", [] { return DOFade(static_cast<Outline*>(nullptr), 0.0f, 1.0f); }},
+        {"DOColor", [] { return DOColor(static_cast<Outline*>(nullptr), UiColor{}, 1.0f); }},
     };
     for (const auto& [name, call] : cases) {
         SCOPED_TRACE(name);

@@ -1,0 +1,27 @@
+#include "engine/ui/Outline.h"
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/internal/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zeph::engine {
+
+void Shadow::ApplyTo(TextSettings& settings) const {
+    settings.shadow.enabled = true;
+    settings.shadow.colour = ui_detail::ToColour(effectColor);
+    settings.shadow.distance = effectDistance;
+}
+
+void Outline::ApplyTo(TextSettings& settings) const {
+    // The glyph rasteriser strokes whole pixels. A distance that is not a number draws no ring, and a
+    // huge one is capped so that a bad value cannot make every glyph a giant bitmap.
+    const float reach = std::max(std::abs(effectDistance.x), std::abs(effectDistance.y));
+    const float width = std::isfinite(reach) ? std::min(std::nearbyint(reach), 64.0f) : 0.0f;
+    settings.outline.enabled = width > 0.0f;
+    settings.outline.colour = ui_detail::ToColour(effectColor);
+    settings.outline.width = static_cast<int>(width);
+}
+
+}  // namespace zeph::engine
