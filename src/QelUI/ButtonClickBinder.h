@@ -1,0 +1,17 @@
+#pragma once
+// Leads every button of a window to the window's one click handler: after 0.1 s of game time, each
+// button below the root sends "OnBtnClick" (with the button) to the root's object on a click, then
+// ignores clicks for 0.1 s. Screens call Bind on creation with their own root.
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
+namespace zeph {
+
+class ButtonClickBinder {
+  public:
+    static void Bind(engine::Transform* root);
+    static void BindButton(engine::Transform* root, engine::Button* button);
+};
+
+}  // namespace zeph

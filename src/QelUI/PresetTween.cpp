@@ -1,0 +1,99 @@
+#include "QelUI/PresetTween.h"
+
+#include "QelUI/TweenShortcuts.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+
+namespace zeph {
+
+using engine::Sequence;
+using engine::Tween;
+using engine::Vec3;
+
+void PresetTween::Start() {
+    restScale = transform()->LocalScale();
+}
+
+void PresetTween::OnDisable() {
+    engine::Tweens::Kill(DisableTag());
+    // The kill skips the completion that would clear the flag; without this the button would never
+    // play its feedback again once it had been hidden mid-tween. A target tagged otherwise plays on and
+    // clears the flag itself.
+    if (TweenTag() == DisableTag()) busy = false;
+}
+
+void PresetTween::RunTween() {
+    if (busy) return;
+    engine::Transform* t = Target();
+    if (!t) {
+        engine::log::Warn("PresetTween on '{}': no target to animate", gameObject()->Name());
+        return;
+    }
+    busy = true;
+    const float d = duration;
+    const float p = power;
+    engine::Graphic* graphic = t->gameObject()->GetComponent<engine::Graphic>();
+    engine::TweenHandle handle;
+    switch (type) {
+        case PresetTweenType::PunchRotate:
+            handle = qelui::PunchRotation(t, {0, 0, 30 * p}, d, 10, 1);
+            break;
+        case PresetTweenType::FadeInOut:
+        case PresetTweenType::FadeWave: {
+            if (!graphic) {
+                engine::log::Warn("PresetTween on '{}': no graphic to fade", gameObject()->Name());
+                busy = false;
+                return;
+            }
+            Sequence s = Sequence::Create();
+            if (type == PresetTweenType::FadeInOut) {
+                s.Append(qelui::FadeTo(graphic, std::clamp(1 - p, 0.0f, 1.0f), d / 2))
+                    .Append(qelui::FadeTo(graphic, 1, d / 2));
+            } else {
+                t->SetLocalScale(Vec3::Zero());
+                s.Append(qelui::FadeTo(graphic, 1, d / 2))
+                    .Append(qelui::FadeTo(graphic, 0, d / 2))
+                    .Insert(0, qelui::LocalScaleTo(t, Vec3::One() * (p + 1), d));
+            }
+            s.SetLink(t->Watch());
+            handle = s;
+            break;
+        }
+        case PresetTweenType::JellyBounce: {
+            Sequence s = Sequence::Create();
+            s.Append(qelui::LocalScaleTo(t, {1 + 0.1f * p, 1 - 0.1f * p, 1}, 0.33f * d))
+                .Append(qelui::LocalScaleTo(t, {1 - 0.1f * p, 1 + 0.05f * p, 1}, 0.33f * d))
+                .Append(qelui::LocalScaleTo(t, Vec3::One(), 0.33f * d));
+            s.SetLink(t->Watch());
+            handle = s;
+            break;
+        }
+        case PresetTweenType::PunchScale:
+        default: {
+            t->SetLocalScale(restScale);
+            const float k = PunchScaleAmount() * p;
+            handle = qelui::PunchScale(t, {k, k, k}, d, 10, 1);
+            break;
+        }
+    }
+    engine::Handle<engine::Component> self(this);
+    Tween(handle).SetId(TweenTag()).OnComplete([self, this] {
+        if (self) busy = false;
+    });
+}
+
+void UIButtonTween::Start() {
+    button = gameObject()->GetComponent<engine::Button>();
+    if (!button) {
+        engine::log::Warn("UIButtonTween on '{}': no button", gameObject()->Name());
+        return;
+    }
+    engine::Handle<engine::Component> self(this);
+    button->onClick.AddListener([self, this] {
+        if (self) RunTween();
+    });
+}
+
+}  // namespace zeph

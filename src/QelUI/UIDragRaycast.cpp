@@ -1,0 +1,75 @@
+#include "QelUI/UIDragRaycast.h"
+
+#include "QelUI/TweenShortcuts.h"
+#include "engine/scene/Collider3D.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace zeph {
+
+void UIDragRaycast::Awake() {
+    if (!mIcon) mIcon = engine::GameObject::Create("DragIcon", transform());
+}
+
+void UIDragRaycast::PlaceIcon(engine::Vec2 pointer) {
+    if (engine::GameObject* icon = mIcon.Get()) {
+        qelui::SetPosition(icon->transform(), {pointer.x + offset.x, pointer.y + offset.y, 0});
+    }
+}
+
+void UIDragRaycast::Cast() {
+    engine::GameObject* icon = mIcon.Get();
+    if (!icon) return;
+    const engine::Vec3 p = icon->transform()->Position();
+    lastHit = engine::Physics3D::RaycastFromScreen({p.x, p.y});
+    if (lastHit) OnRaycastHit(*lastHit);
+}
+
+void UIDragRaycast::OnBeginDrag(engine::PointerEventData&) {
+    isDragging = true;
+}
+
+void UIDragRaycast::OnDrag(engine::PointerEventData& eventData) {
+    isDragging = true;
+    PlaceIcon(eventData.position);
+}
+
+void UIDragRaycast::Update() {
+    if (isDragging) Cast();
+}
+
+void UIDragRaycast::OnEndDrag(engine::PointerEventData& eventData) {
+    isDragging = false;
+    PlaceIcon(eventData.position);
+    Cast();
+    if (engine::GameObject* icon = mIcon.Get())
+        qelui::SetLocalPosition(icon->transform(), engine::Vec3::Zero());
+}
+
+void UIDragRaycast::OnRaycastHit(const engine::RaycastHit3D& hit) {
+    if (DragRaycastManager* manager = DragRaycastManager::Instance()) manager->OnRaycastHit(hit);
+    if (!hit.collider) return;
+    IRaycastReceiver* receiver = hit.collider->gameObject()->GetComponent<DragRaycastReceiver>();
+    if (!receiver) return;
+    const std::string tag = receiver->GetReceiveTag();
+    if (!tag.empty() && std::find(emitTags.begin(), emitTags.end(), tag) == emitTags.end()) return;
+    receiver->OnHitRayCast(hit);
+}
+
+void DragRaycastReceiver::OnHitRayCast(const engine::RaycastHit3D&) {
+    onRaycastHit.Invoke();
+    isRaycastHit = true;
+    remainHitTime = hitKeepDuration;
+}
+
+void DragRaycastReceiver::Update() {
+    if (!isRaycastHit) return;
+    remainHitTime -= engine::Time::DeltaTime();
+    if (remainHitTime <= 0) {
+        isRaycastHit = false;
+        onRaycastExit.Invoke();
+    }
+}
+
+}  // namespace zeph

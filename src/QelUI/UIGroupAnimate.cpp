@@ -1,0 +1,154 @@
+#include "QelUI/UIGroupAnimate.h"
+
+#include "QelUI/TweenShortcuts.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zeph {
+
+using engine::Transform;
+using engine::Vec3;
+
+namespace {
+
+engine::Graphic* FadeTarget(engine::GameObject* go) {
+    if (auto* image = go->GetComponent<engine::Image>()) return image;
+    return go->GetComponent<engine::Text>();
+}
+
+engine::Vec2 RectSize(const Transform* t) {
+    auto* rt = t->gameObject()->GetComponent<engine::RectTransform>();
+    return rt ? rt->rect().size() : engine::Vec2{};
+}
+
+float ScaleFactor(float e) {
+    return e >= 0 ? 1 - std::min(e, 1.0f) : 1.0f;
+}
+
+engine::CanvasGroup* GroupOf(engine::GameObject* go) {
+    auto* group = go->GetComponent<engine::CanvasGroup>();
+    return group ? group : go->AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
+
+std::string UIGroupAnimate::Key(const Transform* child) {
+    return std::to_string(reinterpret_cast<std::uintptr_t>(child->gameObject()));
+}
+
+void UIGroupAnimate::ResetChildren() {
+    Transform* t = transform();
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        restStates.try_emplace(Key(child), GroupChildState{child->LocalPosition(), child->LocalEulerAngles(),
+                                                           child->LocalScale()});
+        child->gameObject()->SetActive(false);
+    }
+}
+
+void UIGroupAnimate::PopStart() {
+    gameObject()->SetActive(true);
+    ResetChildren();
+    Transform* t = transform();
+    const float e = easeValuePopIn;
+    const float d = speedPopIn;
+    int index = 0;
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        engine::GameObject* go = child->gameObject();
+        go->SetActive(true);
+        const GroupChildState& rest = restStates[Key(child)];
+        const float delay = static_cast<float>(index) * offsetDelayTime + delayTime;
+        switch (animateType) {
+            case AnimateType::Fade: {
+                engine::Graphic* g = FadeTarget(go);
+                if (!g) continue;  // only activated; takes no place in the stagger
+                g->color.a = 1 - e;
+                qelui::FadeTo(g, 1, d).SetDelay(delay).SetEase(easePopIn);
+                break;
+            }
+            case AnimateType::MoveCenterHorizontal: {
+                const float s = child->Position().x < t->Position().x ? -1.0f : 1.0f;
+                qelui::SetLocalPosition(child, rest.localPosition + Vec3{s * RectSize(child).x * e, 0, 0});
+                qelui::LocalMoveTo(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
+                break;
+            }
+            case AnimateType::MoveCenterVertical: {
+                const float s = child->Position().y < t->Position().y ? 1.0f : -1.0f;
+                qelui::SetLocalPosition(child, rest.localPosition + Vec3{0, s * RectSize(child).y * e, 0});
+                qelui::LocalMoveTo(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
+                break;
+            }
+            case AnimateType::Scale:
+                child->SetLocalScale(Vec3::One() * ScaleFactor(e));
+                qelui::LocalScaleTo(child, rest.localScale, d).SetDelay(delay).SetEase(easePopIn);
+                break;
+            case AnimateType::MoveBottomToTop: {
+                engine::CanvasGroup* group = GroupOf(go);
+                group->alpha = 0;
+                qelui::SetLocalPosition(child, rest.localPosition - Vec3{0, 400 * e, 0});
+                qelui::LocalMoveTo(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
+                qelui::FadeTo(group, 1, d).SetDelay(delay).SetEase(easePopIn);
+                break;
+            }
+        }
+        ++index;
+    }
+}
+
+void UIGroupAnimate::PopEnd() {
+    Transform* t = transform();
+    const float e = easeValuePopOut;
+    const float d = speedPopOut;
+    // The first child leaves last: its delay is one stagger per child.
+    float delay = static_cast<float>(t->ChildCount()) * offsetDelayTime + delayTime;
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        engine::GameObject* go = child->gameObject();
+        switch (animateType) {
+            case AnimateType::Fade: {
+                engine::Graphic* g = FadeTarget(go);
+                if (!g) continue;
+                qelui::FadeTo(g, 0, d).SetDelay(delay).SetEase(easePopOut);
+                break;
+            }
+            case AnimateType::MoveCenterHorizontal: {
+                const float s = child->Position().x < t->Position().x ? -1.0f : 1.0f;
+                qelui::LocalMoveTo(child, child->LocalPosition() + Vec3{s * RectSize(child).x * e, 0, 0}, d)
+                    .SetDelay(delay)
+                    .SetEase(easePopOut);
+                break;
+            }
+            case AnimateType::MoveCenterVertical: {
+                const float dy =
+                    child->Position().y < t->Position().y ? -RectSize(child).y * e : RectSize(child).y * e;
+                qelui::LocalMoveTo(child, child->LocalPosition() + Vec3{0, dy, 0}, d)
+                    .SetDelay(delay)
+                    .SetEase(easePopOut);
+                break;
+            }
+            case AnimateType::Scale:
+                qelui::LocalScaleTo(child, Vec3::One() * ScaleFactor(e), d)
+                    .SetDelay(delay)
+                    .SetEase(easePopOut);
+                break;
+            case AnimateType::MoveBottomToTop: {
+                go->SetActive(true);
+                engine::CanvasGroup* group = GroupOf(go);
+                qelui::FadeTo(group, 0, d).SetDelay(delay).SetEase(easePopOut);
+                qelui::LocalMoveTo(child, child->LocalPosition() - Vec3{0, 400 * e, 0}, d)
+                    .SetDelay(delay)
+                    .SetEase(easePopOut);
+                break;
+            }
+        }
+        delay -= offsetDelayTime;
+    }
+}
+
+}  // namespace zeph

@@ -1,0 +1,188 @@
+#include "QelUI/UIRollNumber.h"
+
+#include "QelUtils/Rounding.h"
+#include "QelUtils/StringTool.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zeph {
+
+namespace {
+
+// Starts a roll now, or marks one pending and asks for the delayed start by name.
+template <class C>
+void StartRoll(C& c) {
+    if (c.isScrolling) return;  // the running roll continues toward the new target
+    if (c.runWaitTimer > 0) {
+        if (!c.isDelayWait) {
+            c.isDelayWait = true;
+            c.Invoke("ActiveScroll", c.runWaitTimer);
+        }
+        return;
+    }
+    c.isScrolling = true;
+    c.isDelayWait = false;
+}
+
+// One frame of a roll; true when it reached its target this frame.
+bool StepRoll(RollState& s) {
+    const float t = std::clamp(60.0f * engine::Time::DeltaTime() * s.lerpValue, 0.0f, 1.0f);
+    s.value = s.value + (s._targetValue - s.value) * t;
+    return std::abs(s.value - s._targetValue) <= 0.001f;
+}
+
+}  // namespace
+
+// ---- UIRollNumber
+
+void UIRollNumber::Awake() {
+    if (!textLabel) textLabel = gameObject()->GetComponent<engine::Text>();
+    if (playAtStart) {
+        UpdateText();
+        Scroll();
+    }
+}
+
+void UIRollNumber::SetTargetValue(float v) {
+    _targetValue = v;
+    Scroll();
+}
+
+void UIRollNumber::Scroll() {
+    StartRoll(*this);
+}
+
+void UIRollNumber::ActiveScroll() {
+    isScrolling = true;
+    isDelayWait = false;
+}
+
+void UIRollNumber::Update() {
+    if (!isScrolling) return;
+    const bool done = StepRoll(*this);
+    UpdateText();
+    if (done) {
+        // The text is not written again after the final snap.
+        value = _targetValue;
+        isScrolling = false;
+        scrollEndEvent.Invoke();
+    }
+}
+
+void UIRollNumber::Stop() {
+    value = _targetValue;
+    CancelInvoke("ActiveScroll");
+    isScrolling = isDelayWait = false;
+    UpdateText();
+}
+
+void UIRollNumber::ForceSetValue(float v) {
+    Stop();
+    value = _targetValue = v;
+    Scroll();
+    UpdateText();
+}
+
+void UIRollNumber::UpdateText() {
+    std::string text = Format(value, valueType);
+    if (formatTemplate.find(REPLACE_STRING) != std::string::npos) {
+        std::string out;
+        const std::string_view placeholder = REPLACE_STRING;
+        std::size_t from = 0;
+        for (auto at = formatTemplate.find(placeholder); at != std::string::npos;
+             at = formatTemplate.find(placeholder, from)) {
+            out.append(formatTemplate, from, at - from).append(text);
+            from = at + placeholder.size();
+        }
+        out.append(formatTemplate, from);
+        text = std::move(out);
+    }
+    if (value >= 0 && showPlusSymbol) text = "+" + text;
+    engine::Text* label = textLabel.Get();
+    if (label && valueType != VALUE_TYPE::CUSTOMER && label->text != text) label->text = text;
+}
+
+std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
+    const double v = value;
+    switch (type) {
+        case VALUE_TYPE::KMBT_FIXED2:
+            // Compared with the signed value; below 9999 (negative values too) the whole number is written.
+            if (v >= static_cast<double>(std::numeric_limits<float>::max())) return "MAX";
+            if (v >= 9999) return StringTool::FormatKMBT(v, "F1");
+            return std::to_string(RoundToInt(v));
+        case VALUE_TYPE::TIMER:
+        case VALUE_TYPE::TIMER_FULL:
+            return ParseTimer(value, type == VALUE_TYPE::TIMER_FULL);
+        case VALUE_TYPE::INTEGER:
+        case VALUE_TYPE::FIXED_2:
+        case VALUE_TYPE::PERCENTAGE:
+        case VALUE_TYPE::THOUSAND_SEPARATOR:
+        case VALUE_TYPE::FIXED_1:
+            return StringTool::Format(v, static_cast<StringTool::VALUE_TYPE>(type));
+        case VALUE_TYPE::CUSTOMER:
+            break;
+    }
+    return "";
+}
+
+std::string UIRollNumber::ParseTimer(float timer, bool isFullTimer) {
+    if (!std::isfinite(timer)) {
+        // The parts of an infinite timer read as the smallest int, as a saturating conversion gives.
+        const int smallest = std::numeric_limits<int>::min();
+        const std::string s = std::to_string(smallest);
+        return isFullTimer ? s + ":" + s + ":" + s : s + ":" + s;
+    }
+    return StringTool::ParseTimer(timer, isFullTimer);
+}
+
+// ---- UIRollCustom
+
+void UIRollCustom::Awake() {
+    if (playAtStart) {
+        UpdateComp();
+        Scroll();
+    }
+}
+
+void UIRollCustom::SetTargetValue(float v) {
+    _targetValue = v;
+    Scroll();
+}
+
+void UIRollCustom::Scroll() {
+    StartRoll(*this);
+}
+
+void UIRollCustom::ActiveScroll() {
+    isScrolling = true;
+    isDelayWait = false;
+}
+
+void UIRollCustom::Update() {
+    if (!isScrolling) return;
+    const bool done = StepRoll(*this);
+    UpdateComp();
+    if (done) {
+        value = _targetValue;
+        isScrolling = false;
+        scrollEndEvent.Invoke();
+    }
+}
+
+void UIRollCustom::Stop() {
+    value = _targetValue;
+    CancelInvoke("ActiveScroll");
+    isScrolling = isDelayWait = false;
+    UpdateComp();
+}
+
+void UIRollCustom::UpdateComp() {
+    if (compType != ComponentType::Slider) return;
+    if (auto* slider = gameObject()->GetComponent<engine::Slider>()) slider->SetValue(value);
+}
+
+}  // namespace zeph

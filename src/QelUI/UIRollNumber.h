@@ -1,0 +1,90 @@
+#pragma once
+// Number labels that count toward a new value: each frame the shown value covers a fixed fraction of
+// the way to the target (scaled by the frame time) and is written in one of nine formats. UIRollCustom
+// rolls the same way without text and drives a slider.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
+
+#include <string>
+
+namespace zeph {
+
+// The start, pending mark and per-frame step that both rollers share.
+class RollState {
+  public:
+    float value = 0;
+    float _targetValue = 0;
+    float lerpValue = 0.1f;
+    bool playAtStart = true;
+    float runWaitTimer = 0;
+    bool isScrolling = false;
+    bool isDelayWait = false;
+    engine::UiEvent<> scrollStartEvent;
+    engine::UiEvent<> scrollEndEvent;
+};
+
+class UIRollNumber : public engine::ComponentT<UIRollNumber>, public RollState {
+  public:
+    enum class VALUE_TYPE {
+        INTEGER = 0,
+        FIXED_2 = 1,
+        TIMER = 2,
+        TIMER_FULL = 3,
+        PERCENTAGE = 4,
+        KMBT_FIXED2 = 5,
+        THOUSAND_SEPARATOR = 6,
+        FIXED_1 = 7,
+        CUSTOMER = 8,
+    };
+    static constexpr const char* REPLACE_STRING = "{{0}}";
+
+    engine::Handle<engine::Text> textLabel;
+    bool showPlusSymbol = false;
+    std::string formatTemplate = REPLACE_STRING;
+    VALUE_TYPE valueType = VALUE_TYPE::INTEGER;
+
+    static void RegisterMethods(engine::MethodTable<UIRollNumber>& t) {
+        t.Add("ActiveScroll", &UIRollNumber::ActiveScroll);
+    }
+
+    void Awake() override;
+    void Update() override;
+
+    [[nodiscard]] float targetValue() const { return _targetValue; }
+    void SetTargetValue(float v);
+    void ScrollTo(float target) { SetTargetValue(target); }
+    void Scroll();
+    void ActiveScroll();
+    void Stop();
+    void ForceSetValue(float v);
+    void UpdateText();
+
+    [[nodiscard]] static std::string Format(float value, VALUE_TYPE type);
+    [[nodiscard]] static std::string ParseTimer(float timer, bool isFullTimer);
+};
+
+class UIRollCustom : public engine::ComponentT<UIRollCustom>, public RollState {
+  public:
+    enum class ComponentType { Text = 0, Slider = 1 };
+    ComponentType compType = ComponentType::Text;
+
+    static void RegisterMethods(engine::MethodTable<UIRollCustom>& t) {
+        t.Add("ActiveScroll", &UIRollCustom::ActiveScroll);
+    }
+
+    void Awake() override;
+    void Update() override;
+
+    [[nodiscard]] float targetValue() const { return _targetValue; }
+    void SetTargetValue(float v);
+    void ScrollTo(float target) { SetTargetValue(target); }
+    void Scroll();
+    void ActiveScroll();
+    void Stop();
+    void UpdateComp();
+};
+
+}  // namespace zeph
