@@ -9,20 +9,6 @@
 
 namespace zeph {
 
-namespace {
-
-void StripClone(engine::GameObject* obj) {
-    static constexpr std::string_view kSuffix = "(Clone)";
-    if (obj->Name().find(kSuffix) == std::string::npos) return;
-    std::string name = obj->Name();
-    for (auto at = name.find(kSuffix); at != std::string::npos; at = name.find(kSuffix, at)) {
-        name.erase(at, kSuffix.size());
-    }
-    obj->SetName(std::move(name));
-}
-
-}  // namespace
-
 engine::RoutineHandle BhvEasyPoolExt::Put(BhvEasyPool& pool, engine::GameObject* obj, float time) {
     return pool.StartCoroutine(PutDelay(pool, obj, time));
 }
@@ -47,7 +33,7 @@ void BhvEasyPoolExt::FillChild(BhvEasyPool& pool, engine::Transform* layout, int
         for (int i = 0; i < missing; ++i) {
             engine::GameObject* obj = pool.Get();
             if (!obj) return;  // the pool has nothing to clone and has said so
-            StripClone(obj);
+            BhvEasyPool::StripClone(obj);
             obj->transform()->SetParent(layout, false);
         }
         return;

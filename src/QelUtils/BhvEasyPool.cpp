@@ -9,9 +9,7 @@
 
 namespace zeph {
 
-namespace {
-
-void StripClone(engine::GameObject* obj) {
+void BhvEasyPool::StripClone(engine::GameObject* obj) {
     static constexpr std::string_view kSuffix = "(Clone)";
     // Most objects come back from the pool already stripped; copying their name would allocate per Get.
     if (obj->Name().find(kSuffix) == std::string::npos) return;
@@ -20,8 +18,6 @@ void StripClone(engine::GameObject* obj) {
         name.erase(at, kSuffix.size());
     obj->SetName(std::move(name));
 }
-
-}  // namespace
 
 BhvEasyPool::BhvEasyPool(const BhvEasyPool& other)
     : ComponentT(other), cloneObject(other.cloneObject), initCacheSize(other.initCacheSize) {

@@ -37,6 +37,8 @@ class BhvEasyPool : public engine::ComponentT<BhvEasyPool> {
     engine::GameObject* Get();
     // Null is ignored. An object already idle is re-parented and hidden but not stacked twice.
     void Put(engine::GameObject* obj);
+    // Takes "(Clone)" out of a pooled object's name, wherever it stands; names without it are not copied.
+    static void StripClone(engine::GameObject* obj);
     // Puts every active direct child of the pool.
     void PutAll();
     // Forgets the idle clones and destroys every child except the template (at the end of the frame).
