@@ -30,6 +30,18 @@ TextAnchor I18NTextRules::MapAlignment(TextAnchor cached, TextAlignment alignmen
     return cached;
 }
 
+TextAnchor I18NTextRules::WithHorizontal(TextAnchor anchor, TextAlignment alignment) {
+    const int row = static_cast<int>(anchor) / 3;
+    const int side = std::clamp(static_cast<int>(alignment), 0, 2);
+    return static_cast<TextAnchor>(row * 3 + side);
+}
+
+FontStyle I18NTextRules::StyleOf(bool bold, bool italic) {
+    if (bold && italic) return FontStyle::BoldAndItalic;
+    if (bold) return FontStyle::Bold;
+    return italic ? FontStyle::Italic : FontStyle::Normal;
+}
+
 TextSettings I18NTextRules::ApplyFont(const TextSettings& current, const TextSettings& cached,
                                       const I18NFonts* entry) {
     if (entry == nullptr) return cached;

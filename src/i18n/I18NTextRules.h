@@ -42,6 +42,16 @@ class I18NTextRules {
     // Left and right move a left or right anchor to that side of its row; center keeps the anchor, and
     // a centred anchor never moves.
     [[nodiscard]] static TextAnchor MapAlignment(TextAnchor cached, TextAlignment alignment);
+    // `anchor`'s row with the side `alignment` names, for texts whose line alignment is set directly.
+    [[nodiscard]] static TextAnchor WithHorizontal(TextAnchor anchor, TextAlignment alignment);
+    // The style of a text's bold and italic switches, and back.
+    [[nodiscard]] static FontStyle StyleOf(bool bold, bool italic);
+    [[nodiscard]] static bool IsBold(FontStyle style) {
+        return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    }
+    [[nodiscard]] static bool IsItalic(FontStyle style) {
+        return style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+    }
     // A label's `current` settings after applying `entry` (null: the cached defaults, all six). Offsets
     // and the mapping start from `cached`, so applying twice does not compound; settings whose flag is
     // off keep their current value.

@@ -10,6 +10,9 @@
 #include "engine/app/Runner.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Gallery.h"
+#include "engine/scene/RenderSystem.h"
+#include "i18n/I18N.h"
+#include "i18n/I18NFonts.h"
 
 int main(int argc, char** argv) {
     using namespace zeph::engine;
@@ -25,6 +28,13 @@ int main(int argc, char** argv) {
     }
     line.options.onStart = [] {
         zeph::UseEnginePrefs();  // records kept as JSON go to the store the runner opened
+        // Texts take their font from the start language; choosing the language again sends the font event.
+        if (zeph::engine::FontLibrary* fonts = zeph::engine::RenderSystem::Fonts()) {
+            zeph::I18N& i18n = zeph::I18N::Instance();
+            i18n.SetLangFonts(zeph::LanguageFonts(*fonts));
+            i18n.SetUseCustomFonts(true);
+            i18n.setLanguage(i18n.gameLang());
+        }
         zeph::RegisterDemoScenes();
         zeph::engine::RegisterGalleryScene();
         zeph::RegisterBehaviourDemo();

@@ -1,0 +1,57 @@
+#pragma once
+// I18NText: keeps the UI text of its object in the current language. Its key is the label's own text
+// at set-up ("$key" drops the "$"s; _customKey wins), looked up with _params as arguments on every
+// enabling and language change. Font entries (its own _fonts for the language, then I18N's global
+// entry when custom fonts are on) set the text's font, line spacing, size offset, alignment and style;
+// the text's font is chosen by its language code, so an entry's font becomes that font's code.
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+#include "i18n/I18NComponent.h"
+#include "i18n/I18NTextRules.h"
+
+#include <string>
+#include <vector>
+
+namespace zeph {
+
+class I18NText : public I18NComponent<I18NText> {
+  public:
+    std::string _customKey;
+    bool _dontOverwrite = false;  // ignore font changes that are not forced
+    bool _onlyChangeFont = false;
+    std::vector<std::string> _params;
+    std::vector<I18NFonts> _fonts;
+
+    [[nodiscard]] const std::string& key() const { return key_; }
+    // Sets the text again from the key and _params.
+    void updateTranslation() { Refresh(); }
+    void Refresh();
+    // The first of _fonts for the current language, forced; nothing when there is none.
+    void ApplyLanguageFont();
+    // `entry` null restores the cached defaults.
+    void ApplyFont(const I18NFonts* entry, bool force);
+
+    void HandleLanguageChanged(GameLanguage lang);
+    void HandleFontChanged(const I18NFonts* entry) { ApplyFont(entry, false); }
+
+  private:
+    friend class I18NComponent<I18NText>;
+    bool Setup();
+    bool Rebind();
+    void RefreshCurrent() { Refresh(); }
+    void Teardown() { ApplyFont(nullptr, true); }
+    [[nodiscard]] TextSettings Current(const engine::Text& text) const;
+
+    std::string key_;
+    engine::Handle<engine::Text> text_;
+    TextSettings cached_;         // cached_.font is null: the text's own language code stands for it
+    std::string cachedLanguage_;  // the text's language code at set-up
+    engine::Font* appliedFont_ = nullptr;
+};
+
+// The language code that makes a UI text draw with `font`: `preferred`'s own when its code picks that
+// font's family, else a code of the family.
+[[nodiscard]] std::string LanguageCodeForFont(const engine::Font& font, GameLanguage preferred);
+
+}  // namespace zeph
