@@ -7,6 +7,9 @@
 //   OnDisable    each time it stops being enabled and active (always before OnDestroy)
 //   OnDestroy    once, when it (or its object) is destroyed, if Awake ran
 //   OnApplicationQuit
+//   OnTransformChildrenChanged   when the object's list of children changes: a child parented in or out
+//                (SetParent), or the children reordered (sibling index, SortChildren). Called at once, once
+//                the change is complete, on the object's active and enabled components.
 // Derive through ComponentT<Self> (or ComponentT<Self, Base> under another component type) to get
 // cloning by copy construction, the method table for calls by name and skipping of unused per-frame hooks.
 
@@ -48,6 +51,7 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTransformChildrenChanged() {}
 
     [[nodiscard]] GameObject* gameObject() const { return owner_; }
     [[nodiscard]] Transform* transform() const { return owner_->transform(); }

@@ -11,7 +11,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return World::Get().NewObject(std::move(name), parent);
+    GameObject* go = World::Get().NewObject(std::move(name), parent);
+    if (go->transform_.parent_) go->transform_.parent_->NotifyChildrenChanged();
+    return go;
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {

@@ -76,6 +76,18 @@ std::vector<Transform*>& Transform::Siblings() const {
     return none;
 }
 
+void Transform::NotifyChildrenChanged() {
+    if (!owner_->IsAlive() || !owner_->ActiveInHierarchy()) return;
+    // Destruction that a hook causes is parked until the scope ends, so `owner_` stays readable.
+    detail::World::PassScope scope;
+    const LifeWatch watch = owner_->Watch();
+    // By index: a hook may add or remove components, and the object may die under it.
+    for (int i = 0; i < owner_->ComponentCount() && watch.Alive(); ++i) {
+        Component* c = owner_->GetComponentAt(i);
+        if (c != nullptr && c->IsAlive() && c->IsActiveAndEnabled()) c->OnTransformChildrenChanged();
+    }
+}
+
 Transform* Transform::Root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;
@@ -103,6 +115,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quat worldRotation = Rotation();
     const Vec3 worldScale = LossyScale();
     Scene* scene = Root()->scene_;
+    // Both parents hear of the move once it is complete; a hook that runs before (OnEnable, OnDisable)
+    // may destroy one, which the scope keeps readable and the watch reports.
+    detail::World::PassScope scope;
+    Transform* oldParent = parent_;
+    const LifeWatch oldWatch = oldParent ? oldParent->Watch() : LifeWatch{};
+    const LifeWatch newWatch = parent ? parent->Watch() : LifeWatch{};
 
     std::erase(Siblings(), this);
     scene_ = nullptr;
@@ -130,6 +148,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     detail::World::Get().RefreshActivity(owner_);
+    if (oldParent && oldWatch.Alive()) oldParent->NotifyChildrenChanged();
+    if (parent && newWatch.Alive()) parent->NotifyChildrenChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -171,9 +191,11 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = Siblings();
     const auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    const int old = static_cast<int>(it - list.begin());
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (index != old && parent_) parent_->NotifyChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

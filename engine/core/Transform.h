@@ -81,7 +81,9 @@ class Transform {
     // Reorders the children by `less` (stable).
     template <class Less>
     void SortChildren(Less less) {
+        const std::vector<Transform*> before = children_;
         std::stable_sort(children_.begin(), children_.end(), less);
+        if (before != children_) NotifyChildrenChanged();
     }
 
   private:
@@ -92,6 +94,8 @@ class Transform {
     const Mat4& World() const;
     void MarkDirty();
     std::vector<Transform*>& Siblings() const;
+    // Runs OnTransformChildrenChanged on this object's active and enabled components.
+    void NotifyChildrenChanged();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

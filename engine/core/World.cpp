@@ -215,6 +215,9 @@ void World::DestroyComponentNow(Component* c) {
 void World::DestroyObjectNow(GameObject* go) {
     if (go->destroying_) return;
     PassScope scope;
+    // The parent learns of its lost child once the subtree is gone (if the parent itself survives).
+    Transform* formerParent = go->transform_.parent_;
+    const LifeWatch formerParentWatch = formerParent ? formerParent->gameObject()->Watch() : LifeWatch{};
     std::vector<GameObject*> doomed;
     CollectSubtree(go, doomed);
     for (GameObject* o : doomed) o->destroying_ = true;
@@ -268,6 +271,8 @@ void World::DestroyObjectNow(GameObject* go) {
             objects_.pop_back();
         }
     }
+    if (formerParent && formerParentWatch.Alive() && !formerParent->gameObject()->destroying_)
+        formerParent->NotifyChildrenChanged();
 }
 
 // ------------------------------------------------------------------------------------------- [clone]
@@ -306,6 +311,7 @@ GameObject* World::Clone(const GameObject* source, Transform* parent) {
     root->transform_.MarkDirty();
     root->activeSelf_ = source->activeSelf_;
     RefreshActivity(root);
+    if (parent && root->IsAlive() && parent->gameObject()->IsAlive()) parent->NotifyChildrenChanged();
     return root->IsAlive() ? root : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/tween/ShakeTrack.h"
 #include "engine/tween/TweenMotion.h"
 #include "engine/tweenfx/internal/Shortcut.h"
+#include "engine/ui/RectTransform.h"
 
 // Sections: [Position]  [Scale]  [Rotation]  [Punch and shake]  [Jump and path]  [Renderers]  [Audio]
 
@@ -45,7 +46,7 @@ Vec3 Read(const Transform* t, Channel channel) {
 void Write(Transform* t, Channel channel, Vec3 v, bool snapping) {
     switch (channel) {
         case Channel::LocalPosition:
-            t->SetLocalPosition(Snap(v, snapping));
+            SetLastingLocalPosition(t, Snap(v, snapping));
             break;
         case Channel::LocalScale:
             t->SetLocalScale(v);
@@ -74,7 +75,7 @@ Tween MoveAxis(const char* name, Transform* t, int axis, bool local, float end, 
                               [t, read, axis, local, snapping](float v) {
                                   Vec3 p = read();
                                   (axis == 0 ? p.x : p.y) = Snap(v, snapping);
-                                  local ? t->SetLocalPosition(p) : t->SetPosition(p);
+                                  local ? SetLastingLocalPosition(t, p) : SetLastingPosition(t, p);
                               },
                               end, duration));
 }
@@ -87,7 +88,7 @@ Tween DOMove(Transform* t, Vec3 end, float duration, bool snapping) {
     if (!t) return Missing("DOMove");
     return OnTransform(
         t, Tween::To([t] { return t->Position(); },
-                     [t, snapping](Vec3 v) { t->SetPosition(Snap(v, snapping)); }, end, duration));
+                     [t, snapping](Vec3 v) { SetLastingPosition(t, Snap(v, snapping)); }, end, duration));
 }
 
 Tween DOMoveX(Transform* t, float end, float duration, bool snapping) {
@@ -100,9 +101,9 @@ Tween DOMoveY(Transform* t, float end, float duration, bool snapping) {
 
 Tween DOLocalMove(Transform* t, Vec3 end, float duration, bool snapping) {
     if (!t) return Missing("DOLocalMove");
-    return OnTransform(
-        t, Tween::To([t] { return t->LocalPosition(); },
-                     [t, snapping](Vec3 v) { t->SetLocalPosition(Snap(v, snapping)); }, end, duration));
+    return OnTransform(t, Tween::To([t] { return t->LocalPosition(); },
+                                    [t, snapping](Vec3 v) { SetLastingLocalPosition(t, Snap(v, snapping)); },
+                                    end, duration));
 }
 
 Tween DOLocalMoveX(Transform* t, float end, float duration, bool snapping) {
@@ -258,12 +259,13 @@ Tween DOJump(Transform* t, Vec3 end, float jumpPower, int numJumps, float durati
     const JumpSettings settings{jumpPower, numJumps};
     const TweenVec3 to = ToTween(end);
     auto from = std::make_shared<TweenVec3>();
-    return OnTransform(
-        t, Motion(
-               duration, [t, from] { *from = ToTween(t->Position()); },
-               [t, from, to, settings, snapping](float p) {
-                   t->SetPosition(Snap(FromTween(TweenMotion::Jump(*from, to, p, settings)), snapping));
-               }));
+    return OnTransform(t, Motion(
+                              duration, [t, from] { *from = ToTween(t->Position()); },
+                              [t, from, to, settings, snapping](float p) {
+                                  SetLastingPosition(
+                                      t,
+                                      Snap(FromTween(TweenMotion::Jump(*from, to, p, settings)), snapping));
+                              }));
 }
 
 Tween DOPath(Transform* t, std::vector<Vec3> waypoints, float duration, PathType type, int resolution) {
@@ -277,13 +279,14 @@ Tween DOPath(Transform* t, std::vector<Vec3> waypoints, float duration, PathType
     state->points.reserve(waypoints.size() + 1);
     state->points.push_back({});
     for (const Vec3& w : waypoints) state->points.push_back(ToTween(w));
-    return OnTransform(t, Motion(
-                              duration,
-                              [t, state, type, resolution] {
-                                  state->points.front() = ToTween(t->Position());
-                                  state->path = TweenPath(state->points, type, resolution);
-                              },
-                              [t, state](float p) { t->SetPosition(FromTween(state->path.Sample(p))); }));
+    return OnTransform(t,
+                       Motion(
+                           duration,
+                           [t, state, type, resolution] {
+                               state->points.front() = ToTween(t->Position());
+                               state->path = TweenPath(state->points, type, resolution);
+                           },
+                           [t, state](float p) { SetLastingPosition(t, FromTween(state->path.Sample(p))); }));
 }
 
 // [Renderers] -------------------------------------------------------------------------------------------

@@ -16,6 +16,9 @@
 // (punch, shake, jump, path, LocalAxisAdd rotation) are offsets from wherever the object is when they
 // start: the ease maps their progress, and relative has nothing to add to them.
 // With `snapping`, every value set is rounded to a whole number.
+// Position shortcuts (move, local move, their X and Y forms, punch and shake of the position, jump and
+// path) move a UI object through its RectTransform's anchored position, since the canvas re-applies the
+// rect every frame and would undo a position set on the Transform alone; z stays on the Transform.
 
 #include <string>
 #include <vector>

@@ -22,15 +22,6 @@ class Text;
 class CanvasGroup;
 class Outline;
 
-template <>
-struct TweenTraits<UiColor> {
-    static constexpr int kSize = 4;
-    static void Write(const UiColor& v, float* out) {
-        out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a;
-    }
-    static UiColor Read(const float* in) { return {in[0], in[1], in[2], in[3]}; }
-};
-
 namespace TweenFx {
 
 // ---- rect transforms

@@ -3,6 +3,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zeph::engine {
 
 void Graphic::Awake() {
@@ -26,6 +29,10 @@ UiColor Graphic::DrawColor(float groupAlpha) const {
     UiColor c = color * tint_;
     c.a *= groupAlpha;
     return c;
+}
+
+float Graphic::DrawGrey() const {
+    return std::isfinite(grey) ? std::clamp(grey, 0.0f, 1.0f) : 0.0f;
 }
 
 bool Graphic::Raycast(Vec2 screenPoint) const {

@@ -30,7 +30,7 @@ void Image::Populate(const ui_detail::DrawContext& context) const {
     Mesh& mesh = *context.scratch;
     mesh.Clear();
     const Rect dest = ui_detail::ToRect(rt->rect());
-    const Colour colour = ui_detail::ToColour(DrawColor(context.groupAlpha));
+    const Colour colour = DrawColor(context.groupAlpha);
     if (!sprite || !sprite->Valid()) {
         mesh.AddRect(dest, {0, 0, 1, 1}, colour);
         context.list->Add(nullptr, mesh, context.state, context.toScreen);

@@ -9,6 +9,7 @@
 // runs the layout once a frame; SetLayout places the children now.
 
 #include "engine/core/Component.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/LayoutElement.h"
 
 #include <vector>
@@ -23,17 +24,8 @@ struct RectOffset {
     [[nodiscard]] int vertical() const { return top + bottom; }
 };
 
-enum class ChildAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// The nine alignments are the text's.
+using ChildAlignment = TextAnchor;
 
 class LayoutGroup : public ComponentT<LayoutGroup>, public ILayoutElement {
   public:

@@ -10,7 +10,7 @@ namespace zeph::engine {
 
 void Shadow::ApplyTo(TextSettings& settings) const {
     settings.shadow.enabled = true;
-    settings.shadow.colour = ui_detail::ToColour(effectColor);
+    settings.shadow.colour = effectColor;
     settings.shadow.distance = effectDistance;
 }
 
@@ -20,7 +20,7 @@ void Outline::ApplyTo(TextSettings& settings) const {
     const float reach = std::max(std::abs(effectDistance.x), std::abs(effectDistance.y));
     const float width = std::isfinite(reach) ? std::min(std::nearbyint(reach), 64.0f) : 0.0f;
     settings.outline.enabled = width > 0.0f;
-    settings.outline.colour = ui_detail::ToColour(effectColor);
+    settings.outline.colour = effectColor;
     settings.outline.width = static_cast<int>(width);
 }
 

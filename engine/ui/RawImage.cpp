@@ -25,7 +25,7 @@ void RawImage::Populate(const ui_detail::DrawContext& context) const {
     mesh.Clear();
     // The UV rect runs up the image; texture coordinates run down it.
     const Rect uv{uvRect.x, 1.0f - uvRect.y - uvRect.height, uvRect.width, uvRect.height};
-    mesh.AddRect(ui_detail::ToRect(rt->rect()), uv, ui_detail::ToColour(DrawColor(context.groupAlpha)));
+    mesh.AddRect(ui_detail::ToRect(rt->rect()), uv, DrawColor(context.groupAlpha));
     context.list->Add(texture.get(), mesh, context.state, context.toScreen);
 }
 

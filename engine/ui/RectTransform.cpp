@@ -180,8 +180,7 @@ void RectTransform::SetRootSize(Vec2 size) {
     rootSize_ = size;
 }
 
-void RectTransform::ApplySelf() {
-    if (isRoot_) return;  // the canvas places itself
+Vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect(*this);
     Vec2 ref{};
     if (parent != nullptr) {
@@ -191,6 +190,48 @@ void RectTransform::ApplySelf() {
             At(ref, a) = At(pr.min(), a) + At(pr.size(), a) * (lo + (hi - lo) * At(pivot_, a));
         }
     }
+    return ref;
+}
+
+void RectTransform::SetLocalPosition(Vec3 p) {
+    Transform* t = transform();
+    if (isRoot_) {
+        t->SetLocalPosition(p);
+        return;
+    }
+    const Vec2 ref = AnchorReference();
+    anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
+    const Vec3 old = t->LocalPosition();
+    if (old.z != p.z) t->SetLocalPosition({old.x, old.y, p.z});
+    Apply();
+}
+
+void RectTransform::SetPosition(Vec3 p) {
+    const Transform* parent = transform()->Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
+}
+
+void SetLastingLocalPosition(Transform* t, Vec3 p) {
+    if (t == nullptr) return;
+    if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) {
+        rt->SetLocalPosition(p);
+    } else {
+        t->SetLocalPosition(p);
+    }
+}
+
+void SetLastingPosition(Transform* t, Vec3 p) {
+    if (t == nullptr) return;
+    if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) {
+        rt->SetPosition(p);
+    } else {
+        t->SetPosition(p);
+    }
+}
+
+void RectTransform::ApplySelf() {
+    if (isRoot_) return;  // the canvas places itself
+    const Vec2 ref = AnchorReference();
     Transform* t = transform();
     const Vec3 old = t->LocalPosition();
     const Vec3 next{ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, old.z};

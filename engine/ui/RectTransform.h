@@ -48,6 +48,10 @@ class RectTransform : public ComponentT<RectTransform> {
     void StretchToParent();
     // Sets the four rect values at once (placing the children once).
     void Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
+    // Puts the object's local (or world) position at `p`: x and y through the anchored position, so that
+    // the canvas keeps them, z on the Transform. A root canvas places itself; its Transform takes `p`.
+    void SetLocalPosition(Vec3 p);
+    void SetPosition(Vec3 p);
 
     // In local space, relative to the pivot.
     [[nodiscard]] UiRect rect() const;
@@ -74,6 +78,8 @@ class RectTransform : public ComponentT<RectTransform> {
 
   private:
     void ApplySelf();
+    // Where the anchors and pivot put a zero anchored position, in the parent's local space.
+    [[nodiscard]] Vec2 AnchorReference() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -86,5 +92,11 @@ class RectTransform : public ComponentT<RectTransform> {
 
 // The RectTransform of a UI object, added when it has none.
 RectTransform* EnsureRectTransform(GameObject* go);
+
+// Local and world positions that last on any object: a UI object is moved through its RectTransform
+// (a position set on its Transform alone is undone when the canvas re-applies the rect), any other
+// object on its Transform. Null is ignored.
+void SetLastingLocalPosition(Transform* t, Vec3 p);
+void SetLastingPosition(Transform* t, Vec3 p);
 
 }  // namespace zeph::engine

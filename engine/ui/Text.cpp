@@ -2,6 +2,7 @@
 
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMeshEffect.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/internal/DrawContext.h"
 #include "engine/ui/internal/Geometry.h"
@@ -19,9 +20,8 @@ TextSettings Text::Settings() const {
     s.bold = bold;
     s.italic = italic;
     // Alpha is applied when drawing, so that a fade does not lay the text out again every frame.
-    s.colour = ui_detail::ToColour(color.WithAlpha(1.0f));
-    // The two enums list the nine alignments in the same order.
-    s.alignment = static_cast<TextAnchor>(alignment);
+    s.colour = color.WithAlpha(1.0f);
+    s.alignment = alignment;
     s.lineSpacing = lineSpacing;
     s.richText = supportRichText;
     s.wrap = wrap;
@@ -47,12 +47,33 @@ const TextLayout& Text::Layout() const {
     return cache_.Layout(text, ShownLanguage(), Settings(), box.size());
 }
 
+bool Text::ApplyMeshEffects(const TextLayout& layout) const {
+    bool any = false;
+    const GameObject* go = gameObject();
+    // By index, as in Settings; an effect that adds or removes components is seen on the next draw.
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        Component* c = go->GetComponentAt(i);
+        auto* effect = dynamic_cast<ITextMeshEffect*>(c);
+        if (effect == nullptr || !c->IsActiveAndEnabled()) continue;
+        if (!any) effected_.quads.assign(layout.quads.begin(), layout.quads.end());
+        any = true;
+        effect->ModifyQuads(*this, layout, effected_.quads);
+    }
+    return any;
+}
+
 void Text::Populate(const ui_detail::DrawContext& context) const {
     const RectTransform* rt = rectTransform();
     if (rt == nullptr || context.list == nullptr || text.empty()) return;
-    (void)Layout();
-    cache_.Draw(*context.list, context.state, context.toScreen, rt->rect().min(),
-                DrawColor(context.groupAlpha).a);
+    const TextLayout& layout = Layout();
+    const float alpha = DrawColor(context.groupAlpha).a;
+    const Vec2 origin = rt->rect().min();
+    if (ApplyMeshEffects(layout)) {
+        effected_.AppendTo(*context.list, context.state, context.toScreen * Affine2::Translation(origin),
+                           alpha);
+        return;
+    }
+    cache_.Draw(*context.list, context.state, context.toScreen, origin, alpha);
 }
 
 float Text::preferredWidth() const {

@@ -3,7 +3,8 @@
 // text's own, else UI::Language()), with size, colour, alignment, rich text tags, best fit and line
 // spacing. The layout is redone only when the text, its settings or its rect change. Its preferred
 // layout size is the laid-out text's size (width unwrapped, height wrapped at the current width).
-// A Shadow or Outline on the same object (Outline.h) adds its copy of the glyphs to the layout.
+// A Shadow or Outline on the same object (Outline.h) adds its copy of the glyphs to the layout; a
+// component that implements ITextMeshEffect (TextMeshEffect.h) reshapes the glyphs each time they draw.
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -17,18 +18,8 @@ namespace zeph::engine {
 
 class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
   public:
-    // The nine alignments, in the renderer's order.
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    // The nine alignments are the renderer's.
+    using Anchor = TextAnchor;
 
     std::string text;
     std::string language;  // empty: UI::Language()
@@ -56,7 +47,10 @@ class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
   private:
     [[nodiscard]] TextSettings Settings() const;
     [[nodiscard]] std::string_view ShownLanguage() const;
+    // Runs the mesh effects on a copy of the layout; false when the object has none.
+    bool ApplyMeshEffects(const TextLayout& layout) const;
     mutable ui_detail::TextCache cache_;
+    mutable TextLayout effected_;  // the copy the effects reshape, kept so that its storage is reused
     mutable ui_detail::TextCache measure_;
 };
 

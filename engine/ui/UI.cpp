@@ -102,6 +102,7 @@ void UI::BuildDrawList(DrawList& list) {
             context.toScreen = ui_detail::ToScreen(*e.graphic->transform());
             context.state.sortingLayer = kOverlaySortingLayer;
             context.state.order = unit.sortingOrder;
+            context.state.grey = e.graphic->DrawGrey();
             context.state.clip.reset();
             if (e.clipped) context.state.clip = ui_detail::ToRect(e.clip);
             context.groupAlpha = e.alpha;

@@ -24,7 +24,7 @@ void UIParticleRenderer::Populate(const ui_detail::DrawContext& context) const {
     if (system->particleCount() == 0) return;
     const Canvas* c = canvas();
     const float scale = c != nullptr ? c->scaleFactor() : 1.0f;
-    const Colour tint = ui_detail::ToColour(DrawColor(context.groupAlpha));
+    const Colour tint = DrawColor(context.groupAlpha);
     const bool textured = sprite != nullptr && sprite->Valid();
     const Rect uv = textured ? sprite->UvRect() : Rect{0, 0, 1, 1};
     Mesh& mesh = *context.scratch;

@@ -1,8 +1,10 @@
 #include "QelUI/PresetTween.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/tweenfx/TweenFx.h"
+#include "engine/tweenfx/UiTweens.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 
@@ -38,7 +40,8 @@ void PresetTween::RunTween() {
     engine::TweenHandle handle;
     switch (type) {
         case PresetTweenType::PunchRotate:
-            handle = qelui::PunchRotation(t, {0, 0, 30 * p}, d, 10, 1);
+            handle =
+                engine::TweenFx::DOPunchRotation(t, {0, 0, 30 * p}, d, 10, 1).SetEase(engine::Ease::Linear);
             break;
         case PresetTweenType::FadeInOut:
         case PresetTweenType::FadeWave: {
@@ -49,13 +52,13 @@ void PresetTween::RunTween() {
             }
             Sequence s = Sequence::Create();
             if (type == PresetTweenType::FadeInOut) {
-                s.Append(qelui::FadeTo(graphic, std::clamp(1 - p, 0.0f, 1.0f), d / 2))
-                    .Append(qelui::FadeTo(graphic, 1, d / 2));
+                s.Append(engine::TweenFx::DOFade(graphic, std::clamp(1 - p, 0.0f, 1.0f), d / 2))
+                    .Append(engine::TweenFx::DOFade(graphic, 1, d / 2));
             } else {
                 t->SetLocalScale(Vec3::Zero());
-                s.Append(qelui::FadeTo(graphic, 1, d / 2))
-                    .Append(qelui::FadeTo(graphic, 0, d / 2))
-                    .Insert(0, qelui::LocalScaleTo(t, Vec3::One() * (p + 1), d));
+                s.Append(engine::TweenFx::DOFade(graphic, 1, d / 2))
+                    .Append(engine::TweenFx::DOFade(graphic, 0, d / 2))
+                    .Insert(0, engine::TweenFx::DOScale(t, Vec3::One() * (p + 1), d));
             }
             s.SetLink(t->Watch());
             handle = s;
@@ -63,9 +66,9 @@ void PresetTween::RunTween() {
         }
         case PresetTweenType::JellyBounce: {
             Sequence s = Sequence::Create();
-            s.Append(qelui::LocalScaleTo(t, {1 + 0.1f * p, 1 - 0.1f * p, 1}, 0.33f * d))
-                .Append(qelui::LocalScaleTo(t, {1 - 0.1f * p, 1 + 0.05f * p, 1}, 0.33f * d))
-                .Append(qelui::LocalScaleTo(t, Vec3::One(), 0.33f * d));
+            s.Append(engine::TweenFx::DOScale(t, {1 + 0.1f * p, 1 - 0.1f * p, 1}, 0.33f * d))
+                .Append(engine::TweenFx::DOScale(t, {1 - 0.1f * p, 1 + 0.05f * p, 1}, 0.33f * d))
+                .Append(engine::TweenFx::DOScale(t, Vec3::One(), 0.33f * d));
             s.SetLink(t->Watch());
             handle = s;
             break;
@@ -74,7 +77,7 @@ void PresetTween::RunTween() {
         default: {
             t->SetLocalScale(restScale);
             const float k = PunchScaleAmount() * p;
-            handle = qelui::PunchScale(t, {k, k, k}, d, 10, 1);
+            handle = engine::TweenFx::DOPunchScale(t, {k, k, k}, d, 10, 1).SetEase(engine::Ease::Linear);
             break;
         }
     }

@@ -1,6 +1,5 @@
 #include "QelUI/UIAmountBar.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -80,7 +79,7 @@ void UISliderPin::Update() {
             p.y = fillPos.y - r.height * 0.5f;
             break;
     }
-    qelui::SetPosition(transform(), p);
+    engine::SetLastingPosition(transform(), p);
 }
 
 }  // namespace zeph

@@ -1,9 +1,11 @@
 #include "QelUI/UIBhvAmn.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
+#include "engine/tweenfx/TweenFx.h"
+#include "engine/tweenfx/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -29,16 +31,16 @@ float UIBhvAmn::Act(std::function<void()> onDone) {
         switch (item.actionType) {
             case UIBhvAmnActionType::Move:
                 if (item.isWorld) {
-                    qelui::SetPosition(t, item.from);
-                    step = qelui::MoveTo(t, item.to, item.runTime);
+                    engine::SetLastingPosition(t, item.from);
+                    step = engine::TweenFx::DOMove(t, item.to, item.runTime);
                 } else {
-                    qelui::SetLocalPosition(t, item.from);
-                    step = qelui::LocalMoveTo(t, item.to, item.runTime);
+                    engine::SetLastingLocalPosition(t, item.from);
+                    step = engine::TweenFx::DOLocalMove(t, item.to, item.runTime);
                 }
                 break;
             case UIBhvAmnActionType::Scale:
                 t->SetLocalScale(item.from);
-                step = qelui::LocalScaleTo(t, item.to, item.runTime);
+                step = engine::TweenFx::DOScale(t, item.to, item.runTime);
                 break;
             case UIBhvAmnActionType::Rotate: {
                 if (item.isWorld) {
@@ -66,7 +68,7 @@ float UIBhvAmn::Act(std::function<void()> onDone) {
                 auto* image = gameObject()->GetComponent<engine::Image>();
                 if (!image) continue;
                 image->color.a = item.from.z;
-                step = qelui::FadeTo(image, item.to.z, item.runTime);
+                step = engine::TweenFx::DOFade(image, item.to.z, item.runTime);
                 break;
             }
         }

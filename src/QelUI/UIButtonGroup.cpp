@@ -1,6 +1,5 @@
 #include "QelUI/UIButtonGroup.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "QelUtils/ArrayTool.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -164,7 +163,7 @@ void UIGridPattern::UpdateDisplay() {
         if (k < static_cast<int>(patternPos.size())) {
             child->gameObject()->SetActive(true);
             const engine::Vec2 p = patternPos[static_cast<std::size_t>(k)];
-            qelui::SetLocalPosition(child, {p.x * gridSize, p.y * gridSize, 0});
+            engine::SetLastingLocalPosition(child, {p.x * gridSize, p.y * gridSize, 0});
         } else {
             child->gameObject()->SetActive(false);
         }
@@ -192,7 +191,7 @@ void UICircleLayout::Execute() {
     for (int i = 0; i < n; ++i) {
         const float angle = step * static_cast<float>(i) + offset;
         const engine::Vec3 dir = engine::Quat::AngleAxis(angle, engine::Vec3::Forward()) * engine::Vec3::Up();
-        qelui::SetPosition(children[static_cast<std::size_t>(i)], centre + dir * radius);
+        engine::SetLastingPosition(children[static_cast<std::size_t>(i)], centre + dir * radius);
         if (lookAtToPivot) {
             const engine::Vec3 diff = centre - children[static_cast<std::size_t>(i)]->Position();
             const engine::Vec3 up = diff.Magnitude() < 0.00001f ? engine::Vec3{} : diff.Normalized();

@@ -75,7 +75,7 @@ class UICircleLayout : public engine::ComponentT<UICircleLayout> {
     void ManualUpdateLayout() { Execute(); }
     void Execute();
     // Children were added, removed or reordered.
-    void OnTransformChildrenChanged() { Execute(); }
+    void OnTransformChildrenChanged() override { Execute(); }
 };
 
 }  // namespace zeph

@@ -1,10 +1,11 @@
 #include "QelUI/UICanvasFit.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "audio_fx/AudioManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/tweenfx/TweenFx.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
 #include <algorithm>
@@ -38,6 +39,17 @@ std::map<const engine::Image*, GrayEntry>& GrayMaterials() {
 void PutGray(engine::Image* image, const std::shared_ptr<GrayMaterial>& material) {
     std::erase_if(GrayMaterials(), [](const auto& kv) { return !kv.second.image; });
     GrayMaterials()[image] = {image, material};
+}
+
+// The material's ratio, drawn by every live image that still carries it (another grey component may
+// have taken an image over since).
+void ApplyGray(const std::shared_ptr<GrayMaterial>& material) {
+    if (!material) return;
+    for (auto& [key, entry] : GrayMaterials()) {
+        if (engine::Image* image = entry.image.Get(); image && entry.material == material) {
+            image->grey = material->_GrayRatio;
+        }
+    }
 }
 
 }  // namespace
@@ -83,6 +95,7 @@ void UIImageGraySingle::Awake() {
 
 void UIImageGraySingle::SetIsGray(bool gray) {
     if (material) material->_GrayRatio = gray ? 1.0f : 0.0f;
+    ApplyGray(material);
 }
 
 void UIImageGray::Awake() {
@@ -109,6 +122,7 @@ void UIImageGray::Awake() {
 
 void UIImageGray::SetIsGray(bool gray) {
     if (material) material->_GrayRatio = gray ? 1.0f : 0.0f;
+    ApplyGray(material);
 }
 
 void ScrollSync::LateUpdate() {
@@ -182,7 +196,7 @@ void UIButtonSlider::UpdateState(int newState) {
         knob->SetIndex(newState);
         if (!localPosArr.empty()) {
             const int i = std::clamp(newState, 0, static_cast<int>(localPosArr.size()) - 1);
-            qelui::LocalMoveTo(knob->transform(), localPosArr[static_cast<std::size_t>(i)], 0.3f);
+            engine::TweenFx::DOLocalMove(knob->transform(), localPosArr[static_cast<std::size_t>(i)], 0.3f);
         }
     }
     if (onToggle) onToggle(newState);

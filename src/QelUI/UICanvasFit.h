@@ -37,8 +37,8 @@ class UICanvasFit : public engine::ComponentT<UICanvasFit> {
     [[nodiscard]] static float GetScreenRatioVertical();
 };
 
-// What the grey shader is given: the one parameter "_GrayRatio" (0 own colours, 1 fully grey), shared
-// by every image that carries the material.
+// The grey ratio "_GrayRatio" (0 own colours, 1 fully grey) shared by every image that carries the
+// material; SetIsGray writes it and every image that carries it draws it (Graphic::grey).
 struct GrayMaterial {
     float _GrayRatio = 0;
 };

@@ -1,8 +1,8 @@
 #include "QelUI/UIDragRaycast.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/scene/Collider3D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ void UIDragRaycast::Awake() {
 
 void UIDragRaycast::PlaceIcon(engine::Vec2 pointer) {
     if (engine::GameObject* icon = mIcon.Get()) {
-        qelui::SetPosition(icon->transform(), {pointer.x + offset.x, pointer.y + offset.y, 0});
+        engine::SetLastingPosition(icon->transform(), {pointer.x + offset.x, pointer.y + offset.y, 0});
     }
 }
 
@@ -44,7 +44,7 @@ void UIDragRaycast::OnEndDrag(engine::PointerEventData& eventData) {
     PlaceIcon(eventData.position);
     Cast();
     if (engine::GameObject* icon = mIcon.Get())
-        qelui::SetLocalPosition(icon->transform(), engine::Vec3::Zero());
+        engine::SetLastingLocalPosition(icon->transform(), engine::Vec3::Zero());
 }
 
 void UIDragRaycast::OnRaycastHit(const engine::RaycastHit3D& hit) {

@@ -1,7 +1,10 @@
 #include "QelUI/UIGroupAnimate.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/tween/Tween.h"
+#include "engine/tweenfx/TweenFx.h"
+#include "engine/tweenfx/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -69,31 +72,33 @@ void UIGroupAnimate::PopStart() {
                 engine::Graphic* g = FadeTarget(go);
                 if (!g) continue;  // only activated; takes no place in the stagger
                 g->color.a = 1 - e;
-                qelui::FadeTo(g, 1, d).SetDelay(delay).SetEase(easePopIn);
+                engine::TweenFx::DOFade(g, 1, d).SetDelay(delay).SetEase(easePopIn);
                 break;
             }
             case AnimateType::MoveCenterHorizontal: {
                 const float s = child->Position().x < t->Position().x ? -1.0f : 1.0f;
-                qelui::SetLocalPosition(child, rest.localPosition + Vec3{s * RectSize(child).x * e, 0, 0});
-                qelui::LocalMoveTo(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
+                engine::SetLastingLocalPosition(child,
+                                                rest.localPosition + Vec3{s * RectSize(child).x * e, 0, 0});
+                engine::TweenFx::DOLocalMove(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
                 break;
             }
             case AnimateType::MoveCenterVertical: {
                 const float s = child->Position().y < t->Position().y ? 1.0f : -1.0f;
-                qelui::SetLocalPosition(child, rest.localPosition + Vec3{0, s * RectSize(child).y * e, 0});
-                qelui::LocalMoveTo(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
+                engine::SetLastingLocalPosition(child,
+                                                rest.localPosition + Vec3{0, s * RectSize(child).y * e, 0});
+                engine::TweenFx::DOLocalMove(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
                 break;
             }
             case AnimateType::Scale:
                 child->SetLocalScale(Vec3::One() * ScaleFactor(e));
-                qelui::LocalScaleTo(child, rest.localScale, d).SetDelay(delay).SetEase(easePopIn);
+                engine::TweenFx::DOScale(child, rest.localScale, d).SetDelay(delay).SetEase(easePopIn);
                 break;
             case AnimateType::MoveBottomToTop: {
                 engine::CanvasGroup* group = GroupOf(go);
                 group->alpha = 0;
-                qelui::SetLocalPosition(child, rest.localPosition - Vec3{0, 400 * e, 0});
-                qelui::LocalMoveTo(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
-                qelui::FadeTo(group, 1, d).SetDelay(delay).SetEase(easePopIn);
+                engine::SetLastingLocalPosition(child, rest.localPosition - Vec3{0, 400 * e, 0});
+                engine::TweenFx::DOLocalMove(child, rest.localPosition, d).SetDelay(delay).SetEase(easePopIn);
+                engine::TweenFx::DOFade(group, 1, d).SetDelay(delay).SetEase(easePopIn);
                 break;
             }
         }
@@ -114,12 +119,13 @@ void UIGroupAnimate::PopEnd() {
             case AnimateType::Fade: {
                 engine::Graphic* g = FadeTarget(go);
                 if (!g) continue;
-                qelui::FadeTo(g, 0, d).SetDelay(delay).SetEase(easePopOut);
+                engine::TweenFx::DOFade(g, 0, d).SetDelay(delay).SetEase(easePopOut);
                 break;
             }
             case AnimateType::MoveCenterHorizontal: {
                 const float s = child->Position().x < t->Position().x ? -1.0f : 1.0f;
-                qelui::LocalMoveTo(child, child->LocalPosition() + Vec3{s * RectSize(child).x * e, 0, 0}, d)
+                engine::TweenFx::DOLocalMove(
+                    child, child->LocalPosition() + Vec3{s * RectSize(child).x * e, 0, 0}, d)
                     .SetDelay(delay)
                     .SetEase(easePopOut);
                 break;
@@ -127,21 +133,21 @@ void UIGroupAnimate::PopEnd() {
             case AnimateType::MoveCenterVertical: {
                 const float dy =
                     child->Position().y < t->Position().y ? -RectSize(child).y * e : RectSize(child).y * e;
-                qelui::LocalMoveTo(child, child->LocalPosition() + Vec3{0, dy, 0}, d)
+                engine::TweenFx::DOLocalMove(child, child->LocalPosition() + Vec3{0, dy, 0}, d)
                     .SetDelay(delay)
                     .SetEase(easePopOut);
                 break;
             }
             case AnimateType::Scale:
-                qelui::LocalScaleTo(child, Vec3::One() * ScaleFactor(e), d)
+                engine::TweenFx::DOScale(child, Vec3::One() * ScaleFactor(e), d)
                     .SetDelay(delay)
                     .SetEase(easePopOut);
                 break;
             case AnimateType::MoveBottomToTop: {
                 go->SetActive(true);
                 engine::CanvasGroup* group = GroupOf(go);
-                qelui::FadeTo(group, 0, d).SetDelay(delay).SetEase(easePopOut);
-                qelui::LocalMoveTo(child, child->LocalPosition() - Vec3{0, 400 * e, 0}, d)
+                engine::TweenFx::DOFade(group, 0, d).SetDelay(delay).SetEase(easePopOut);
+                engine::TweenFx::DOLocalMove(child, child->LocalPosition() - Vec3{0, 400 * e, 0}, d)
                     .SetDelay(delay)
                     .SetEase(easePopOut);
                 break;

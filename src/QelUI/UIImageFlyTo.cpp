@@ -1,12 +1,14 @@
 #include "QelUI/UIImageFlyTo.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "QelUtils/BhvEasyPool.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/tweenfx/TweenFx.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
 #include <algorithm>
@@ -25,16 +27,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 engine::Tween JumpTo(Transform* t, Vec3 to, float power, float duration) {
-    auto from = std::make_shared<Vec3>();
-    const engine::JumpSettings settings{power, 1};
-    return Tween::Number(0, 1, duration,
-                         [t, to, from, settings](float p) {
-                             qelui::SetPosition(t,
-                                                qelui::FromTween(engine::TweenMotion::Jump(
-                                                    qelui::ToTween(*from), qelui::ToTween(to), p, settings)));
-                         })
-        .OnStart([t, from] { *from = t->Position(); })
-        .SetLink(t->Watch());
+    return engine::TweenFx::DOJump(t, to, power, 1, duration);
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ engine::Routine UIImageFlyTo::FlyToDelay(int count, float flightTime) {
         GameObject* obj = pool->Get();
         if (!obj) co_return;
         Transform* t = obj->transform();
-        qelui::SetPosition(t, startPosition);
+        engine::SetLastingPosition(t, startPosition);
         if (onParticleEmit) onParticleEmit(obj, i, count);
         const Vec3 ownScale = t->LocalScale();
         t->SetLocalScale(Vec3::Zero());
@@ -96,10 +89,10 @@ engine::Routine UIImageFlyTo::FlyToDelay(int count, float flightTime) {
                                 : (kPi / 2) * static_cast<float>(i) / static_cast<float>(count);
             const float s = 0.3f + engine::Random::Range(-0.2f, 0.2f);
             const Vec3 spot = startPosition + Vec3{std::cos(a), std::sin(a), 0} * r;
-            qelui::LocalScaleTo(t, spawnType == SpawnType::Explode ? ownScale : Vec3::One(), s)
+            engine::TweenFx::DOScale(t, spawnType == SpawnType::Explode ? ownScale : Vec3::One(), s)
                 .SetEase(engine::Ease::OutBack);
             if (spawnType == SpawnType::Explode) {
-                seq.Append(qelui::MoveTo(t, spot, s));
+                seq.Append(engine::TweenFx::DOMove(t, spot, s));
             } else {
                 seq.Append(JumpTo(t, spot, 300, s).SetEase(engine::Ease::OutBounce));
             }
@@ -111,9 +104,9 @@ engine::Routine UIImageFlyTo::FlyToDelay(int count, float flightTime) {
             seq.Append(
                 JumpTo(t, targetPosition, static_cast<float>(engine::Random::Range(-300, 300)), flightTime));
         } else {
-            seq.Append(qelui::MoveTo(t, targetPosition, flightTime));
+            seq.Append(engine::TweenFx::DOMove(t, targetPosition, flightTime));
         }
-        seq.Insert(flightTime + moveDelayTime + 0.3f, qelui::LocalScaleTo(t, Vec3::Zero(), 0.3f));
+        seq.Insert(flightTime + moveDelayTime + 0.3f, engine::TweenFx::DOScale(t, Vec3::Zero(), 0.3f));
         engine::Handle<GameObject> item(obj);
         engine::Handle<BhvEasyPool> home(pool);
         seq.SetId(static_cast<const void*>(obj)).AppendCallback([item, home, ownScale] {
@@ -132,7 +125,7 @@ engine::Routine UIImageFlyTo::FlyToDelay(int count, float flightTime) {
 void UIHorseRaceLamp::ResetState() {
     Transform* t = transform();
     for (int i = 0; i < t->ChildCount(); ++i)
-        qelui::SetLocalPosition(t->GetChild(i), {0, height * static_cast<float>(i), 0});
+        engine::SetLastingLocalPosition(t->GetChild(i), {0, height * static_cast<float>(i), 0});
 }
 
 void UIHorseRaceLamp::OnEnable() {
@@ -154,11 +147,11 @@ engine::Routine UIHorseRaceLamp::RunRace() {
         for (int i = 0; i < n; ++i) {
             Transform* child = t->GetChild(i);
             if (i == cur) {
-                qelui::LocalMoveTo(child, Vec3::Zero(), transitionTime);
+                engine::TweenFx::DOLocalMove(child, Vec3::Zero(), transitionTime);
             } else if (i == prev) {
-                qelui::LocalMoveTo(child, {0, height, 0}, transitionTime);
+                engine::TweenFx::DOLocalMove(child, {0, height, 0}, transitionTime);
             } else {
-                qelui::SetLocalPosition(child, {0, -height, 0});
+                engine::SetLastingLocalPosition(child, {0, -height, 0});
             }
         }
         co_await engine::WaitSeconds{displayTime};

@@ -1,10 +1,11 @@
 #include "QelUI/UIPageView.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/tweenfx/TweenFx.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,8 @@ void UIPageHandle::UpdateTabState(GameObject* handle, bool selected) {
 
 void UIPageHandle::OnButtonDown(int index) {
     if (index < 0 || index >= transform()->ChildCount()) return;
-    qelui::PunchScale(transform()->GetChild(index), {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);
+    engine::TweenFx::DOPunchScale(transform()->GetChild(index), {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1)
+        .SetEase(engine::Ease::Linear);
 }
 
 // ---- UIPageView
@@ -100,7 +102,7 @@ void UIPageView::FillCell() {
                 GameObject* copy = engine::Instantiate(cellTemplate.Get());
                 copy->transform()->SetParent(ct, true);
                 copy->transform()->SetLocalScale(tt->LocalScale());
-                qelui::SetLocalPosition(copy->transform(), tt->LocalPosition());
+                engine::SetLastingLocalPosition(copy->transform(), tt->LocalPosition());
             }
         }
     } else if (d < 0) {
@@ -110,7 +112,8 @@ void UIPageView::FillCell() {
     for (int i = 0; i < ct->ChildCount(); ++i) {
         Transform* child = ct->GetChild(i);
         const engine::Vec3 p = child->LocalPosition();
-        qelui::SetLocalPosition(child, {w * (static_cast<float>(child->GetSiblingIndex()) + 0.5f), p.y, p.z});
+        engine::SetLastingLocalPosition(
+            child, {w * (static_cast<float>(child->GetSiblingIndex()) + 0.5f), p.y, p.z});
     }
 }
 

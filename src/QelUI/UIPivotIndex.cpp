@@ -1,6 +1,6 @@
 #include "QelUI/UIPivotIndex.h"
 
-#include "QelUI/TweenShortcuts.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -46,8 +46,8 @@ void UIPositionIndex::SetIndex(int value) {
 
 void UIPositionIndex::UpdateFromIndex(int value) {
     if (!afterCreate || postions.empty() || !targetTransform) return;
-    qelui::SetLocalPosition(targetTransform.Get(),
-                            postions[static_cast<std::size_t>(ClampToList(value, postions.size()))]);
+    engine::SetLastingLocalPosition(targetTransform.Get(),
+                                    postions[static_cast<std::size_t>(ClampToList(value, postions.size()))]);
 }
 
 }  // namespace zeph

@@ -2,6 +2,10 @@
 
 #include "QelUI/TweenShortcuts.h"
 #include "engine/core/Log.h"
+#include "engine/tweenfx/TweenFx.h"
+#include "engine/tweenfx/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
 namespace zeph {
@@ -9,7 +13,6 @@ namespace zeph {
 using engine::Tween;
 using engine::Vec3;
 using qelui::LocalRotateTo;
-using qelui::LocalScaleTo;
 
 namespace {
 
@@ -50,14 +53,8 @@ bool MovesX(PopAnimateType t) {
 
 // One axis of the local position, tweened alone so that the other coordinates stay as they are.
 Tween LocalMoveAxis(engine::Transform* tr, bool xAxis, float to, float duration) {
-    return Tween::To([tr, xAxis] { return xAxis ? tr->LocalPosition().x : tr->LocalPosition().y; },
-                     [tr, xAxis](float v) {
-                         Vec3 p = tr->LocalPosition();
-                         (xAxis ? p.x : p.y) = v;
-                         qelui::SetLocalPosition(tr, p);
-                     },
-                     to, duration)
-        .SetLink(tr->Watch());
+    return xAxis ? engine::TweenFx::DOLocalMoveX(tr, to, duration)
+                 : engine::TweenFx::DOLocalMoveY(tr, to, duration);
 }
 
 }  // namespace
@@ -92,11 +89,11 @@ void UIPopAnimate::PopIn() {
     if (engine::Image* dark = darkImage.Get()) {
         const float target = dark->color.a;
         dark->color.a = 0;
-        qelui::FadeTo(dark, target, d);
+        engine::TweenFx::DOFade(dark, target, d);
     }
     if (engine::CanvasGroup* group = canvasGroup.Get()) {
         group->alpha = 0;
-        qelui::FadeTo(group, 1.0f, d).SetId(id);
+        engine::TweenFx::DOFade(group, 1.0f, d).SetId(id);
     }
 
     engine::GameObject* body = content.Get();
@@ -112,7 +109,7 @@ void UIPopAnimate::PopIn() {
     if (animatePopIn == PopAnimateType::SCALE || animatePopIn == PopAnimateType::SPREAD) {
         const float k = animatePopIn == PopAnimateType::SCALE ? 1 - e : 5 * e + 1;
         t->SetLocalScale({k, k, k});
-        tween = LocalScaleTo(t, Vec3::One(), d);
+        tween = engine::TweenFx::DOScale(t, Vec3::One(), d);
     } else if (IsRotate(animatePopIn)) {
         const Vec3 from = RotatePose(animatePopIn, e);
         t->SetLocalEulerAngles(from);
@@ -122,11 +119,11 @@ void UIPopAnimate::PopIn() {
         Vec3 p = t->LocalPosition();
         // The start keeps the content's world z, as the window layer expects.
         p = {p.x + off.x, p.y + off.y, t->Position().z};
-        qelui::SetLocalPosition(t, p);
+        engine::SetLastingLocalPosition(t, p);
         tween = LocalMoveAxis(t, MovesX(animatePopIn), 0.0f, d);
     } else {
         t->SetLocalScale(Vec3::One());
-        tween = LocalScaleTo(t, Vec3::One(), d);
+        tween = engine::TweenFx::DOScale(t, Vec3::One(), d);
     }
     tween.SetEase(easePopIn).SetId(id);
     if (isAutoEndAnimate) {
@@ -142,7 +139,7 @@ void UIPopAnimate::PopOut() {
     const float e = easeValuePopOut;
     const engine::GameObject* id = gameObject();
 
-    if (engine::CanvasGroup* group = canvasGroup.Get()) qelui::FadeTo(group, 0.0f, d).SetId(id);
+    if (engine::CanvasGroup* group = canvasGroup.Get()) engine::TweenFx::DOFade(group, 0.0f, d).SetId(id);
 
     engine::GameObject* body = content.Get();
     Tween tween;
@@ -153,9 +150,9 @@ void UIPopAnimate::PopOut() {
         engine::Transform* t = body->transform();
         const engine::Vec2 screen = engine::UI::ScreenSize();
         if (animatePopOut == PopAnimateType::SCALE) {
-            tween = LocalScaleTo(t, Vec3::One() * (1 - e), d);  // the library's default ease
+            tween = engine::TweenFx::DOScale(t, Vec3::One() * (1 - e), d);  // the library's default ease
         } else if (animatePopOut == PopAnimateType::SPREAD) {
-            tween = LocalScaleTo(t, Vec3::One() * (5 * e + 1), d).SetEase(easePopOut);
+            tween = engine::TweenFx::DOScale(t, Vec3::One() * (5 * e + 1), d).SetEase(easePopOut);
         } else if (IsRotate(animatePopOut)) {
             tween =
                 LocalRotateTo(t, t->LocalEulerAngles(), RotatePose(animatePopOut, e), d).SetEase(easePopOut);
@@ -166,7 +163,7 @@ void UIPopAnimate::PopOut() {
             // Out is the opposite way of in: relative to where the content is now.
             tween = LocalMoveAxis(t, x, x ? p.x - off.x : p.y - off.y, d).SetEase(easePopOut);
         } else {
-            tween = LocalScaleTo(t, Vec3::One(), d);
+            tween = engine::TweenFx::DOScale(t, Vec3::One(), d);
         }
     }
     engine::Handle<engine::Component> self(this);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zeph {
@@ -17,17 +18,21 @@ UITextSpacing::HorizontalAlignmentType Classify(engine::Text::Anchor a) {
     return H::Right;
 }
 
-// Character counts (code points) of the lines of `text`.
-std::vector<int> LineLengths(const std::string& text) {
-    std::vector<int> lengths{0};
-    for (unsigned char c : text) {
-        if (c == '\n') {
+// Character counts of the lines of the label, split at its line breaks (not where it wraps): the
+// characters of its layout, which are the slots its glyph quads are numbered by.
+void LineLengths(const engine::Text& label, std::vector<int>& lengths) {
+    const engine::TextLayout& layout = label.Layout();
+    lengths.assign(1, 0);
+    for (const engine::TextLine& line : layout.lines) {
+        lengths.back() += line.charCount;
+        const bool broken = line.charCount > 0 && line.endByte > 0 &&
+                            line.endByte <= static_cast<int>(layout.plainText.size()) &&
+                            layout.plainText[static_cast<std::size_t>(line.endByte - 1)] == '\n';
+        if (broken) {
+            --lengths.back();  // the break's slot is counted by the line, not as one of its characters
             lengths.push_back(0);
-        } else if ((c & 0xC0) != 0x80) {
-            ++lengths.back();
         }
     }
-    return lengths;
 }
 
 }  // namespace
@@ -40,7 +45,8 @@ void UITextSpacing::ModifyMesh(UIVertexStream& vh) const {
         return;
     }
     const HorizontalAlignmentType align = Classify(label->alignment);
-    const std::vector<int> lengths = LineLengths(label->text);
+    std::vector<int>& lengths = lineLengths_;
+    LineLengths(*label, lengths);
     int start = 0;
     for (std::size_t l = 0; l < lengths.size(); ++l) {
         const int m = lengths[l];
@@ -66,6 +72,19 @@ void UITextSpacing::ModifyMesh(UIVertexStream& vh) const {
             }
         }
         start = line._endVertexIndex + 1;
+    }
+}
+
+void UITextSpacing::ModifyQuads(const engine::Text&, const engine::TextLayout& layout,
+                                std::vector<engine::GlyphQuad>& quads) {
+    const auto slots = static_cast<std::size_t>(std::max(0, layout.characterCount));
+    slots_.stream.assign(slots * 6, engine::Vec3{});
+    slots_.mesh.assign(slots * 4, engine::Vec3{});
+    ModifyMesh(slots_);
+    for (engine::GlyphQuad& q : quads) {
+        if (q.charIndex < 0 || static_cast<std::size_t>(q.charIndex) >= slots) continue;
+        const float dx = slots_.stream[static_cast<std::size_t>(q.charIndex) * 6].x;
+        for (engine::Vec2& corner : q.corners) corner.x += dx;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "QelUI/UIToggle.h"
 
-#include "QelUI/TweenShortcuts.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void UIToggle::UpdateFromIndex(int value) {
     const HandleState& state = handleStates[static_cast<std::size_t>(
         std::clamp(value, 0, static_cast<int>(handleStates.size()) - 1))];
     if (engine::Image* h = handle.Get()) {
-        qelui::SetLocalPosition(h->transform(), state.position);
+        engine::SetLastingLocalPosition(h->transform(), state.position);
         h->sprite = state.sprite;
     }
     if (engine::Image* m = mark.Get()) m->gameObject()->SetActive(value > 0);

@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenMotion.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +52,10 @@ Tween ScaleTo(GameObject* copy, Vec3 end, float seconds) {
 
 Tween MoveTo(GameObject* copy, Vec3 end, float seconds) {
     Transform* t = copy->transform();
-    return Tagged(Tween::To([t] { return ToTween(t->Position()); },
-                            [t](TweenVec3 v) { t->SetPosition(FromTween(v)); }, ToTween(end), seconds),
-                  copy);
+    return Tagged(
+        Tween::To([t] { return ToTween(t->Position()); },
+                  [t](TweenVec3 v) { engine::SetLastingPosition(t, FromTween(v)); }, ToTween(end), seconds),
+        copy);
 }
 
 // A hop of height `power` (negative hops dip) onto `end`, starting wherever the copy is when it starts.
@@ -63,7 +65,7 @@ Tween JumpTo(GameObject* copy, Vec3 end, float power, float seconds) {
     const TweenVec3 to = ToTween(end);
     const engine::JumpSettings jump{power, 1};
     Tween tween = Tween::Number(0, 1, seconds, [t, from, to, jump](float p) {
-        t->SetPosition(FromTween(engine::TweenMotion::Jump(*from, to, p, jump)));
+        engine::SetLastingPosition(t, FromTween(engine::TweenMotion::Jump(*from, to, p, jump)));
     });
     tween.OnStart([t, from] { *from = ToTween(t->Position()); });
     return Tagged(tween, copy);
@@ -139,7 +141,7 @@ engine::Routine UIRBFlyItem::Burst(int count, float flightTime) {
         GameObject* taken = TakeItem();
         if (!taken) co_return;
         const engine::Handle<GameObject> copy(taken);
-        taken->transform()->SetPosition(startPosition);
+        engine::SetLastingPosition(taken->transform(), startPosition);
         if (onParticleEmit) onParticleEmit(taken, i, count);
         if (!copy) continue;
         // Read after the callback, which may size the copy.
@@ -223,7 +225,7 @@ GameObject* UIRBFlyItem::TakeItem() {
     const Transform* tpl = cloneObject ? cloneObject->transform() : nullptr;
     if (tpl) {
         copy->transform()->SetRotation(tpl->Rotation());
-        copy->transform()->SetPosition(tpl->Position());
+        engine::SetLastingPosition(copy->transform(), tpl->Position());
     }
     if (IPoolRecycle* hooks = IPoolRecycle::Find(copy)) hooks->OnRecycleGet();
     return copy;

@@ -6,7 +6,8 @@
 //
 // The start fill (template, its scale, the spare copies) runs when the component wakes: a builder sets
 // cloneObject, isPool and initCacheSize on an inactive object, or adds the template child first.
-// Motion is on plain Transforms (world positions); under a UI canvas those are screen positions.
+// Positions are world positions; under a UI canvas those are screen positions, and copies with a rect
+// transform are moved through it so that the canvas keeps them where the flight put them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

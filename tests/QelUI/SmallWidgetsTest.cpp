@@ -135,6 +135,32 @@ TEST_F(SmallWidgetsTest, GrayImagesSpareTheExcludedOnesHoweverMany) {
     EXPECT_EQ(GrayMaterialOf(images[12])->_GrayRatio, 0.0f);
 }
 
+// The grey components make their images draw grey: the images they carry draw their ratio, the
+// excluded ones keep their colours.
+TEST_F(SmallWidgetsTest, GrayComponentsDriveTheGreyTheirImagesDraw) {
+    GameObject* canvas = MakeCanvas();
+    engine::Image* single = MakeImage("single", canvas->transform(), 0, 0, 10, 10);
+    auto* one = single->gameObject()->AddComponent<UIImageGraySingle>();
+    GameObject* panel = MakeImage("panel", canvas->transform(), 0, 0, 10, 10)->gameObject();
+    engine::Image* inside = MakeImage("inside", panel->transform(), 0, 0, 10, 10);
+    engine::Image* kept = MakeImage("kept", panel->transform(), 0, 0, 10, 10);
+    panel->SetActive(false);
+    auto* group = panel->AddComponent<UIImageGray>();
+    group->exitGrayArr.push_back(kept);
+    panel->SetActive(true);
+    struct Step {
+        bool singleGray, groupGray;
+    };
+    for (const Step s : {Step{true, false}, Step{false, true}, Step{true, true}, Step{false, false}}) {
+        one->SetIsGray(s.singleGray);
+        group->SetIsGray(s.groupGray);
+        EXPECT_EQ(single->grey, s.singleGray ? 1.0f : 0.0f);
+        EXPECT_EQ(panel->GetComponent<engine::Image>()->grey, s.groupGray ? 1.0f : 0.0f);
+        EXPECT_EQ(inside->grey, s.groupGray ? 1.0f : 0.0f);
+        EXPECT_EQ(kept->grey, 0.0f);
+    }
+}
+
 TEST_F(SmallWidgetsTest, ButtonSliderTogglesAndMovesItsKnob) {
     GameObject* canvas = MakeCanvas();
     engine::Image* body = MakeImage("slider", canvas->transform(), 300, 300, 200, 80);

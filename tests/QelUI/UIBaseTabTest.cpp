@@ -3,6 +3,7 @@
 #include "QelUiTest.h"
 #include "engine/ui/Button.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,34 @@ TEST_F(UIBaseTabTest, CircleLayoutGoesUpLeftDownRight) {
         EXPECT_NEAR(p.x, expected[static_cast<std::size_t>(i)].x, 1e-3) << i;
         EXPECT_NEAR(p.y, expected[static_cast<std::size_t>(i)].y, 1e-3) << i;
     }
+}
+
+// The layout follows its children: one moved in or out, or reordered, is placed at once, with no
+// manual update.
+TEST_F(UIBaseTabTest, CircleLayoutRedoesItselfWhenItsChildrenChange) {
+    GameObject* ring = GameObject::Create("ring");
+    ring->transform()->SetPosition({10, 20, 0});
+    auto* circle = ring->AddComponent<UICircleLayout>();
+    circle->radius = 100;
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 4; ++i) {
+        kids.push_back(GameObject::Create("c"));
+        kids.back()->transform()->SetParent(ring->transform());
+    }
+    const auto at = [](GameObject* go) { return go->transform()->Position(); };
+    // Four children: up, left, down, right.
+    EXPECT_NEAR(at(kids[0]).y, 120, 1e-3);
+    EXPECT_NEAR(at(kids[1]).x, -90, 1e-3);
+    EXPECT_NEAR(at(kids[3]).x, 110, 1e-3);
+    // One out: three children a third of a turn apart, the first still up.
+    kids[3]->transform()->SetParent(nullptr);
+    EXPECT_NEAR(at(kids[0]).y, 120, 1e-3);
+    EXPECT_NEAR(at(kids[1]).x, 10 - 100 * std::sin(2.0943951f), 1e-3);
+    EXPECT_NEAR(at(kids[1]).y, 20 + 100 * std::cos(2.0943951f), 1e-3);
+    // Reordered: the one now first goes up.
+    kids[2]->transform()->SetAsFirstSibling();
+    EXPECT_NEAR(at(kids[2]).x, 10, 1e-3);
+    EXPECT_NEAR(at(kids[2]).y, 120, 1e-3);
 }
 
 }  // namespace

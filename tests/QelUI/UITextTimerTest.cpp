@@ -1,7 +1,9 @@
 #include "QelUI/UITextSpacing.h"
 #include "QelUI/UITextTimer.h"
 #include "QelUiTest.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 
 #include <vector>
 
@@ -128,6 +130,52 @@ TEST_F(UITextSpacingTest, OffsetsByAlignment) {
                 EXPECT_FLOAT_EQ(vh.stream[slot * 6 + k].x, c.offsets[slot]) << c.text;
             for (std::size_t k = 0; k < 4; ++k)
                 EXPECT_FLOAT_EQ(vh.mesh[slot * 4 + k].x, c.offsets[slot]) << c.text;
+        }
+        engine::PlayerLoop::Shutdown();
+    }
+}
+
+// On a drawn label the spacing moves the glyphs themselves: the second character's quad lands the
+// spacing further right (left aligned), the first stays, and a rich text tag takes no slot.
+TEST_F(UITextSpacingTest, LetterSpacingMovesTheDrawnGlyphs) {
+    struct Case {
+        const char* text;
+        engine::Text::Anchor anchor;
+        std::vector<float> shifts;  // per character of the plain text
+    };
+    using A = engine::Text::Anchor;
+    const std::vector<Case> cases = {
+        {"AB", A::UpperLeft, {0, 7}},
+        {"<b>AB</b>", A::MiddleCenter, {-3.5f, 3.5f}},
+        {"ABC", A::MiddleCenter, {-7, 0, 7}},
+        {"AB", A::LowerRight, {-7, 0}},
+    };
+    for (const Case& c : cases) {
+        GameObject* canvas = MakeCanvas();
+        auto* text = MakeRect("t", canvas->transform(), 540, 500, 600, 200)
+                         ->gameObject()
+                         ->AddComponent<engine::Text>();
+        text->text = c.text;
+        text->alignment = c.anchor;
+        const auto glyphLefts = [text] {
+            engine::DrawList list;
+            engine::UI::BuildDrawList(list);
+            std::vector<float> lefts;  // the first corner of each quad, in the layout's quad order
+            for (std::size_t v = 0; v < list.Vertices().size(); v += 4)
+                lefts.push_back(list.Vertices()[v].position.x);
+            return lefts;
+        };
+        const std::vector<float> before = glyphLefts();
+        const std::vector<engine::GlyphQuad> quads = text->Layout().quads;
+        ASSERT_EQ(before.size(), quads.size()) << c.text;
+        ASSERT_FALSE(quads.empty()) << c.text;
+        text->gameObject()->AddComponent<UITextSpacing>()->Spacing = 7;
+        const std::vector<float> after = glyphLefts();
+        ASSERT_EQ(after.size(), before.size()) << c.text;
+        for (std::size_t q = 0; q < quads.size(); ++q) {
+            const auto ch = static_cast<std::size_t>(quads[q].charIndex);
+            ASSERT_LT(ch, c.shifts.size()) << c.text;
+            EXPECT_NEAR(after[q] - before[q], c.shifts[ch], 1e-3) << c.text << " quad " << q;
         }
         engine::PlayerLoop::Shutdown();
     }

@@ -3,17 +3,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Math.h"
-#include "engine/ui/UiColor.h"
 #include "engine/ui/UiRect.h"
 
 namespace zeph::engine::ui_detail {
 
 inline Rect ToRect(const UiRect& r) {
     return {r.x, r.y, r.width, r.height};
-}
-
-inline Colour ToColour(UiColor c) {
-    return {c.r, c.g, c.b, c.a};
 }
 
 // The 2D part of a transform's world matrix: UI world space is screen pixels.

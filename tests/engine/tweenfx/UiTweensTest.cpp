@@ -1,3 +1,4 @@
+#include "engine/tweenfx/TweenFx.h"
 #include "engine/tweenfx/UiTweens.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "TweenFxTestSupport.h"
@@ -136,6 +138,91 @@ std::vector<ShortcutCase> UiCases() {
 
 TEST_F(TweenFxFixture, EveryUiShortcutMovesItsPropertyFromStartToEndWithTheDefaultEase) {
     for (const ShortcutCase& c : UiCases()) CheckShortcut(c);
+}
+
+// The canvas applies every rect each frame from its anchored position: a move of a UI object must go
+// there, or the next refresh puts the object back. Checked half-way and at the end, each time after a
+// refresh, against the local position the tween wants.
+TEST_F(TweenFxFixture, PositionShortcutsOnAUiObjectOutlastTheCanvasRefresh) {
+    struct MoveCase {
+        const char* name;
+        Values end;  // the local position at the end
+        std::function<Tween(Transform*)> start;
+    };
+    const Vec3 from{-440, -1000, 0};  // anchored (100, 200) at the bottom-left of a 1080 x 2400 canvas
+    const auto world = [](Transform* t, Vec3 local) { return t->Parent()->TransformPoint(local); };
+    const std::vector<MoveCase> cases = {
+        {"DOLocalMove",
+         {10, 20, 5, 0},
+         [](Transform* t) {
+             return DOLocalMove(t, {10, 20, 5}, 1.0f);
+         }},
+        {"DOLocalMoveX", {10, -1000, 0, 0}, [](Transform* t) { return DOLocalMoveX(t, 10, 1.0f); }},
+        {"DOLocalMoveY", {-440, 20, 0, 0}, [](Transform* t) { return DOLocalMoveY(t, 20, 1.0f); }},
+        {"DOMove",
+         {10, 20, 5, 0},
+         [world](Transform* t) {
+             return DOMove(t, world(t, {10, 20, 5}), 1.0f);
+         }},
+        {"DOMoveX",
+         {10, -1000, 0, 0},
+         [world](Transform* t) {
+             return DOMoveX(t, world(t, {10, 0, 0}).x, 1.0f);
+         }},
+        {"DOMoveY",
+         {-440, 20, 0, 0},
+         [world](Transform* t) {
+             return DOMoveY(t, world(t, {0, 20, 0}).y, 1.0f);
+         }},
+    };
+    for (const MoveCase& c : cases) {
+        UI::SetScreenSize(1080, 2400);
+        GameObject* canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+        RectTransform* r = EnsureRectTransform(GameObject::Create("moved", canvas->transform()));
+        r->Set({0, 0}, {0, 0}, {100, 200}, {50, 50});
+        UI::Refresh();
+        Transform* t = r->transform();
+        ASSERT_TRUE(NearValues(Of(t->LocalPosition()), Of(from), 1e-3f)) << c.name;
+        c.start(t);
+        Frames(kFps / 2);
+        UI::Refresh();
+        EXPECT_TRUE(NearValues(Of(t->LocalPosition()), Eased(Of(from), c.end, 0.5f), 0.05f)) << c.name;
+        Frames(kFps / 2);
+        UI::Refresh();
+        EXPECT_TRUE(NearValues(Of(t->LocalPosition()), c.end, 1e-3f)) << c.name;
+        // The rect holds the move: its anchored position is the end less the anchor's place.
+        EXPECT_TRUE(
+            NearValues(Of(r->anchoredPosition()), Values{c.end[0] + 540, c.end[1] + 1200, 0, 0}, 1e-3f))
+            << c.name;
+        PlayerLoop::Shutdown();
+    }
+}
+
+// Motions that move the position (here a jump and a path) go through the rect as well.
+TEST_F(TweenFxFixture, PositionMotionsOnAUiObjectEndWhereTheyAimAfterARefresh) {
+    const std::vector<std::pair<const char*, std::function<Tween(Transform*, Vec3)>>> cases = {
+        {"DOJump", [](Transform* t, Vec3 end) { return DOJump(t, end, 300.0f, 2, 1.0f); }},
+        {"DOPath",
+         [](Transform* t, Vec3 end) {
+             return DOPath(t, {end + Vec3{0, 100, 0}, end}, 1.0f);
+         }},
+    };
+    for (const auto& [name, start] : cases) {
+        UI::SetScreenSize(1080, 2400);
+        GameObject* canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+        RectTransform* r = EnsureRectTransform(GameObject::Create("moved", canvas->transform()));
+        r->Set({0, 0}, {0, 0}, {100, 200}, {50, 50});
+        UI::Refresh();
+        Transform* t = r->transform();
+        const Vec3 end = t->Parent()->TransformPoint({10, 20, 0});
+        start(t, end);
+        Frames(kFps);
+        UI::Refresh();
+        EXPECT_TRUE(NearValues(Of(t->LocalPosition()), Values{10, 20, 0, 0}, 1e-2f)) << name;
+        PlayerLoop::Shutdown();
+    }
 }
 
 TEST_F(TweenFxFixture, AnchoredPositionRelativeAndFrom) {

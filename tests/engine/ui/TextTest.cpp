@@ -1,6 +1,8 @@
 #include "UiTestSupport.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeshEffect.h"
 
 namespace zeph::engine::testing {
 namespace {
@@ -69,6 +71,51 @@ TEST_F(TextTest, BestFitShrinksToTheRect) {
     EXPECT_GE(chosen, 8);
     t->text = "Hi";
     EXPECT_GT(t->ShownFontSize(), chosen);
+}
+
+// Moves the glyphs of one character.
+class NudgeEffect : public ComponentT<NudgeEffect>, public ITextMeshEffect {
+  public:
+    int charIndex = 1;
+    Vec2 by{10.0f, 0.0f};
+    void ModifyQuads(const Text&, const TextLayout&, std::vector<GlyphQuad>& quads) override {
+        for (GlyphQuad& q : quads) {
+            if (q.charIndex != charIndex) continue;
+            for (Vec2& corner : q.corners) corner += by;
+        }
+    }
+};
+
+// A mesh effect on the text's object moves the glyphs it picks before they are drawn, every draw from
+// the untouched layout (so the move never adds up), and not at all while it is disabled.
+TEST_F(TextTest, MeshEffectMovesTheGlyphsItPicksEachDrawFromTheKeptLayout) {
+    Text* t = MakeText("AB", 400, 100);
+    const auto positions = [] {
+        DrawListPtr list = NewDrawList();
+        UI::BuildDrawList(*list);
+        std::vector<Vec2> out;
+        for (const Vertex& v : list->Vertices()) out.push_back(v.position);
+        return out;
+    };
+    const std::vector<Vec2> plain = positions();
+    const std::vector<GlyphQuad> quads = t->Layout().quads;
+    ASSERT_EQ(plain.size(), quads.size() * 4);
+    auto* effect = t->gameObject()->AddComponent<NudgeEffect>();
+    for (int draw = 0; draw < 2; ++draw) {
+        const std::vector<Vec2> moved = positions();
+        ASSERT_EQ(moved.size(), plain.size());
+        for (std::size_t v = 0; v < moved.size(); ++v) {
+            const float dx = quads[v / 4].charIndex == 1 ? 10.0f : 0.0f;
+            EXPECT_FLOAT_EQ(moved[v].x, plain[v].x + dx) << "draw " << draw << " vertex " << v;
+            EXPECT_FLOAT_EQ(moved[v].y, plain[v].y);
+        }
+    }
+    EXPECT_EQ(t->Layout().quads.size(), quads.size());
+    EXPECT_FLOAT_EQ(t->Layout().quads.back().corners[0].x, quads.back().corners[0].x);
+    effect->SetEnabled(false);
+    const std::vector<Vec2> off = positions();
+    ASSERT_EQ(off.size(), plain.size());
+    for (std::size_t v = 0; v < off.size(); ++v) EXPECT_FLOAT_EQ(off[v].x, plain[v].x);
 }
 
 }  // namespace
