@@ -202,9 +202,9 @@ Piece Ball(const char* name, std::uint32_t rgb) {
                          Clamp01((std::hypot(nx, ny) - 0.86f) / 0.14f));
                // A specular spot and a soft bounce light at the bottom right.
                const float hx = nx + 0.38f, hy = ny + 0.42f;
-               const float spec = std::exp(-(hx * hx + hy * hy) * 28.0f);
+               const float highlight = std::exp(-(hx * hx + hy * hy) * 28.0f);
                const float bounce = Clamp01(1.0f - std::hypot(nx - 0.45f, ny - 0.55f) / 0.45f) * 0.25f;
-               col = Mix(col, Rgba{1, 1, 1, 1}, Clamp01(spec * 0.9f + bounce));
+               col = Mix(col, Rgba{1, 1, 1, 1}, Clamp01(highlight * 0.9f + bounce));
                return col;
            });
     return {name, std::move(c)};
