@@ -157,7 +157,7 @@ TEST_F(UITextSpacingTest, LetterSpacingMovesTheDrawnGlyphs) {
                          ->AddComponent<engine::Text>();
         text->text = c.text;
         text->alignment = c.anchor;
-        const auto glyphLefts = [text] {
+        const auto glyphLefts = [] {
             engine::DrawList list;
             engine::UI::BuildDrawList(list);
             std::vector<float> lefts;  // the first corner of each quad, in the layout's quad order
