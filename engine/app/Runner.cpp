@@ -103,6 +103,18 @@ int StopRendering(const RunOptions& options, int exitCode) {
     return exitCode;
 }
 
+// Both runners end alike: the screenshot while the last frame is still on the target, then the world,
+// then what the engine set up for drawing and physics.
+RunResult FinishRun(const RunOptions& options, std::int64_t frames) {
+    const int screenshotCode = StopRendering(options, 0);
+    RunResult result = StopEngine(frames);
+    if (result.exitCode == 0) result.exitCode = screenshotCode;
+    RenderSystem::Shutdown();
+    PlayerLoop::ClearHooks();
+    Physics2D::Reset();
+    return result;
+}
+
 }  // namespace
 
 RunResult RunHeadless(const RunOptions& options) {
@@ -114,13 +126,7 @@ RunResult RunHeadless(const RunOptions& options) {
         if (options.onFrame) options.onFrame();
         ++frame;
     }
-    const int screenshotCode = StopRendering(options, 0);
-    RunResult result = StopEngine(frame);
-    if (result.exitCode == 0) result.exitCode = screenshotCode;
-    RenderSystem::Shutdown();
-    PlayerLoop::ClearHooks();
-    Physics2D::Reset();
-    return result;
+    return FinishRun(options, frame);
 }
 
 RunResult RunDesktop(const RunOptions& options) {
@@ -149,12 +155,7 @@ RunResult RunDesktop(const RunOptions& options) {
         if (options.onFrame) options.onFrame();
         ++frame;
     }
-    const int screenshotCode = StopRendering(options, 0);
-    RunResult result = StopEngine(frame);
-    if (result.exitCode == 0) result.exitCode = screenshotCode;
-    RenderSystem::Shutdown();
-    PlayerLoop::ClearHooks();
-    Physics2D::Reset();
+    RunResult result = FinishRun(options, frame);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return result;
 }
