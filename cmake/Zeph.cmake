@@ -9,6 +9,33 @@
 
 get_filename_component(ZEPH_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
+# The layers hold by construction: each target sees only the folders it may include. An engine target's
+# include root holds engine/ alone; a stand-in's holds engine/ and platform/; the game, the tools, the
+# tests, the benchmarks and the fuzz targets see the whole tree (and src/, for the game's own folders).
+# So an engine file that includes "src/..." or "platform/...", or a stand-in that includes "src/...",
+# fails to compile. The roots are folders of links in the build tree.
+set(ZEPH_LAYERS ${CMAKE_BINARY_DIR}/layers)
+foreach(link IN ITEMS engine/engine platform/engine platform/platform)
+    get_filename_component(layer ${link} DIRECTORY)
+    get_filename_component(folder ${link} NAME)
+    file(MAKE_DIRECTORY ${ZEPH_LAYERS}/${layer})
+    if(NOT EXISTS ${ZEPH_LAYERS}/${link})
+        file(CREATE_LINK ${ZEPH_ROOT}/${folder} ${ZEPH_LAYERS}/${link} SYMBOLIC)
+    endif()
+endforeach()
+
+# The include folders of the target defined in the current folder, by the layer it belongs to.
+function(zeph_include_roots out)
+    file(RELATIVE_PATH here ${ZEPH_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(here MATCHES "^engine(/|$)")
+        set(${out} ${ZEPH_LAYERS}/engine PARENT_SCOPE)
+    elseif(here MATCHES "^platform(/|$)")
+        set(${out} ${ZEPH_LAYERS}/platform PARENT_SCOPE)
+    else()
+        set(${out} ${ZEPH_ROOT} ${ZEPH_ROOT}/src PARENT_SCOPE)
+    endif()
+endfunction()
+
 function(zeph_add_subdirectories top)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${ZEPH_ROOT}/${top}/CMakeLists.txt)
     list(SORT lists)
@@ -28,7 +55,8 @@ function(zeph_apply_options target)
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
-    target_include_directories(${target} PUBLIC ${ZEPH_ROOT} ${ZEPH_ROOT}/src)
+    zeph_include_roots(roots)
+    target_include_directories(${target} PUBLIC ${roots})
     target_compile_definitions(${target} PUBLIC ZEPH_SOURCE_DIR="${ZEPH_ROOT}")
 endfunction()
 
@@ -43,7 +71,8 @@ function(zeph_library name)
     if(NOT sources)
         # A module of headers only (or one being started): nothing to compile, its users still get its deps.
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${ZEPH_ROOT} ${ZEPH_ROOT}/src)
+        zeph_include_roots(roots)
+        target_include_directories(${name} INTERFACE ${roots})
         target_link_libraries(${name} INTERFACE ${ARG_DEPS})
         return()
     endif()

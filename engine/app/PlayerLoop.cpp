@@ -7,9 +7,9 @@
 #include "engine/platform/MainThread.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UI.h"
-#include "engine/tween/Tween.h"
 
 namespace zeph::engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The small value types the renderer works in beside the core's vectors: rectangles, straight RGBA colours and a
-// 2D affine transform (the mapping from a drawable's local space to screen pixels).
+// The small value types the renderer works in beside the core's vectors: rectangles, straight RGBA colours
+// and a 2D affine transform (the mapping from a drawable's local space to screen pixels).
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "QelUtils/SingletonScriptable.h"
 #include "SceneTestSupport.h"
 #include "engine/core/SceneManager.h"
-#include "tests/support/TempFolder.h"
 #include "engine/res/Resources.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

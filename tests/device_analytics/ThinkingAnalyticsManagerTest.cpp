@@ -138,7 +138,8 @@ TEST_F(AnalyticsManagerTest, EveryEventSendsItsNamePropertiesInOrderAndValueType
             SCOPED_TRACE(p.key);
             const platform::AnalyticsValue* value = record.properties.Find(p.key);
             EXPECT_EQ(value->Type(), p.type) << platform::AnalyticsTypeName(value->Type());
-            // Compared as plain JSON: the ordered and the plain kind do not compare directly with every compiler.
+            // Compared as plain JSON: the ordered and the plain kind do not compare directly with every
+            // compiler.
             EXPECT_EQ(nlohmann::json::parse(value->ToJson().dump()), p.value);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers the render tests share: generated textures, the fonts folder and the build folder for output.
 
-#include "tests/support/OutputDir.h"
 #include "engine/render/Texture.h"
+#include "tests/support/OutputDir.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,6 @@
 // What the scene tests share: a small offscreen frame driven by the player loop with a camera at the
 // origin (100 pixels a world unit), solid-colour sprites, and the folder tests may write into.
 
-#include "tests/support/OutputDir.h"
 #include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenTarget.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/RenderSystem.h"
 #include "engine/scene/SortingLayers.h"
 #include "engine/scene/TextureCache.h"
+#include "tests/support/OutputDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "tests/support/OutputDir.h"
 #include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/OutputDir.h"
 
 #include <cstdlib>
 #include <filesystem>
