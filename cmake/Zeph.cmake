@@ -45,6 +45,19 @@ function(zeph_add_subdirectories top)
     endforeach()
 endfunction()
 
+# A target of a lower layer links no target of a higher one: an engine library only engine libraries, a
+# stand-in only engine libraries and stand-ins (libraries from outside the tree are not zeph_ targets).
+function(zeph_check_layer name)
+    file(RELATIVE_PATH here ${ZEPH_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(dep IN LISTS ARGN)
+        if(here MATCHES "^engine(/|$)" AND dep MATCHES "^zeph_" AND NOT dep MATCHES "^zeph_engine_")
+            message(FATAL_ERROR "${name}: an engine library cannot link ${dep}")
+        elseif(here MATCHES "^platform(/|$)" AND dep MATCHES "^zeph_" AND NOT dep MATCHES "^zeph_(engine|platform)_")
+            message(FATAL_ERROR "${name}: a stand-in cannot link ${dep}")
+        endif()
+    endforeach()
+endfunction()
+
 function(zeph_apply_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
     if(ZEPH_WERROR)
@@ -67,6 +80,7 @@ endfunction()
 
 function(zeph_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    zeph_check_layer(${name} ${ARG_DEPS})
     zeph_sources(sources)
     if(NOT sources)
         # A module of headers only (or one being started): nothing to compile, its users still get its deps.
