@@ -4,8 +4,8 @@
 #include "bench/common/AllocationCounter.h"
 
 #include "QelUtils/BhvEasyPool.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <benchmark/benchmark.h>
 

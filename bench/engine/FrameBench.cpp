@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/AllocationCounter.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/scene/CameraComponent.h"

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"

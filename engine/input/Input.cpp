@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <algorithm>
 #include <bitset>
@@ -551,5 +552,12 @@ void Input::Play(const InputScript& script) {
 bool Input::ScriptPlaying() {
     return !State().scheduled.empty();
 }
+
+namespace {
+
+// The frame begins with its input snapshot.
+[[maybe_unused]] const bool kInLoop = PlayerLoop::Install(LoopPhase::Input, &Input::BeginFrame);
+
+}  // namespace
 
 }  // namespace zeph::engine

@@ -8,8 +8,8 @@
 // layers or scales go to the world, the world steps by Time::FixedDeltaTime(), Transforms follow the
 // bodies, then the step's contacts are delivered.
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Math.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit2D.h"

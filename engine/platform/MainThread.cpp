@@ -1,6 +1,7 @@
 #include "engine/platform/MainThread.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <exception>
 #include <mutex>
@@ -86,5 +87,12 @@ void MainThread::Reset() {
     }
     // Destroyed outside the lock: a captured object's destructor may post.
 }
+
+namespace {
+
+// Work posted from other threads runs early in the frame, before the components see it.
+[[maybe_unused]] const bool kInLoop = PlayerLoop::Install(LoopPhase::PostedWork, [] { MainThread::Drain(); });
+
+}  // namespace
 
 }  // namespace zeph::engine

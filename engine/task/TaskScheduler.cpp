@@ -1,6 +1,7 @@
 #include "engine/task/TaskScheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/task/Wait.h"
 #include "engine/task/detail/Runtime.h"
 #include "engine/time/Time.h"
@@ -509,5 +510,13 @@ void TaskScheduler::Reset() {
 std::size_t TaskScheduler::LiveFrameCount() {
     return detail::State().liveCount;
 }
+
+namespace {
+
+// Tasks resume after the routines; Shutdown destroys the ones still waiting.
+[[maybe_unused]] const bool kInLoop =
+    PlayerLoop::Install(LoopPhase::Tasks, &TaskScheduler::Tick, &TaskScheduler::Reset);
+
+}  // namespace
 
 }  // namespace zeph::engine

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/time/Time.h"
 
 // Sections: [Pool]  [Driving]  [Killing]  [Handles]  [Settings]  [Factories]  [Sequence]  [Tweens]
@@ -1007,5 +1008,12 @@ void Tweens::Reserve(int count) {
     p.cores.resize(want);
     for (std::size_t s = want; s-- > first;) p.freeSlots.push_back(static_cast<std::uint32_t>(s));
 }
+
+namespace {
+
+// Tweens advance after the delayed calls; Shutdown kills them.
+[[maybe_unused]] const bool kInLoop = PlayerLoop::Install(LoopPhase::Tweens, &Tweens::Update, &Tweens::Reset);
+
+}  // namespace
 
 }  // namespace zeph::engine

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -266,5 +267,13 @@ void EventSystem::Reset() {
     s.selected.Reset();
     s.dragThreshold = 10;
 }
+
+namespace {
+
+// Pointer events reach the UI before any component hook; Shutdown clears the UI-wide state.
+[[maybe_unused]] const bool kInLoop =
+    PlayerLoop::Install(LoopPhase::Events, &EventSystem::Update, &UI::Reset);
+
+}  // namespace
 
 }  // namespace zeph::engine

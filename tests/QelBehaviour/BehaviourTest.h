@@ -2,10 +2,11 @@
 // Shared by the behaviour tests: each case starts from an empty world at time 0 with a fixed seed and
 // ends with the player loop shut down; frames run through the real player loop at 60 a second.
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,7 @@ class BehaviourTest : public ::testing::Test {
         engine::PlayerLoop::Shutdown();
         engine::Tweens::Reset();
     }
-    static void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(kStep);
-    }
+    static void Frames(int n = 1) { testsupport::StepFrames(n, kStep); }
     // Frames until `seconds` of game time have passed (rounded to whole frames).
     static void Seconds(double seconds) { Frames(static_cast<int>(seconds / kStep + 0.5)); }
 };

@@ -3,9 +3,9 @@
 // screen, frame stepping through the whole player loop, pointer helpers in UI coordinates (origin
 // bottom left) and builders for a canvas and UI objects.
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ inline constexpr float kScreenH = 1920;
 inline constexpr double kFrame = 1.0 / 60.0;
 
 inline void Frames(int n, double dt = kFrame) {
-    for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(dt);
+    testsupport::StepFrames(n, dt);
 }
 
 inline void Press(engine::Vec2 at) {

@@ -2,11 +2,12 @@
 // Shared by the scene-component tests of the foundation library: each case starts from an empty world
 // at time 0 and ends with the player loop shut down; frames run through the real player loop.
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,7 @@ class SceneTest : public ::testing::Test {
         engine::PlayerLoop::Shutdown();
         engine::Input::Reset();
     }
-    static void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(1.0 / 60.0);
-    }
+    static void Frames(int n = 1) { testsupport::StepFrames(n); }
 };
 
 }  // namespace zeph::testing

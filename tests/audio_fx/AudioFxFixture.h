@@ -4,13 +4,14 @@
 // recording haptics backend, and frames driven at 1/60 s.
 
 #include "QelUtils/QelEvents/GlobalEvent.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/res/Resources.h"
 #include "engine/settings/Settings.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,7 @@ class AudioFxFixture : public ::testing::Test {
         std::filesystem::remove_all(folder_, ec);
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(1.0 / 60);
-    }
+    static void Frames(int n) { testsupport::StepFrames(n); }
 
     // The effect one-shots the recording device heard, by clip name ("audio/se/bomb").
     static int EffectsPlayed(std::string_view clip) {

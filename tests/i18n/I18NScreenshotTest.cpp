@@ -4,8 +4,8 @@
 // checks that every label took its language's text and font, and that the drawn pixels changed.
 
 #include "I18nFixture.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/ui/Canvas.h"

@@ -4,9 +4,9 @@
 // is activated (as a template sets fields before the first enabling).
 
 #include "I18nFixture.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "engine/app/PlayerLoop.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <gtest/gtest.h>
 

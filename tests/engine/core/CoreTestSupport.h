@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,8 @@
 
 namespace zeph::engine::testing {
 
-inline void StepFrame(double dt = 1.0 / 60.0) {
-    Time::BeginFrame(dt);
-    Frame::FixedUpdate();
-    Frame::Update();
-    Frame::RunRoutines();
-    Frame::RunDelayedCalls();
-    Frame::LateUpdate();
-    Frame::EndOfFrame();
-}
-
-inline void StepFrames(int count, double dt = 1.0 / 60.0) {
-    for (int i = 0; i < count; ++i) StepFrame(dt);
-}
+using testsupport::StepFrame;
+using testsupport::StepFrames;
 
 inline std::vector<std::string>& Events() {
     static std::vector<std::string> events;

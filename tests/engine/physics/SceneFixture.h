@@ -3,14 +3,15 @@
 // recorder, frames run through the player loop with the physics step installed, and the teardown that
 // every test needs (loop shut down, hooks cleared, physics reset).
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +81,7 @@ class PhysicsScene : public ::testing::Test {
         Physics2D::Reset();
     }
 
-    static void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) PlayerLoop::RunFrame(1.0 / 60.0);
-    }
+    static void RunFrames(int frames) { testsupport::StepFrames(frames); }
 
     static GameObject* Ball(const std::string& name, Vec2 position, float radius = 0.25f) {
         GameObject* go = GameObject::Create(name);

@@ -4,8 +4,8 @@
 // kind of renderer and each UI widget, and leaves its screenshot under the build folder to be looked at.
 // The scene runs once for the suite; each test reads the last frame.
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Gallery.h"

@@ -2,8 +2,8 @@
 // What the scene tests share: a small offscreen frame driven by the player loop with a camera at the
 // origin (100 pixels a world unit), solid-colour sprites, and the folder tests may write into.
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AtlasCache.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/SortingLayers.h"
 #include "engine/scene/TextureCache.h"
 #include "tests/support/OutputDir.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +65,7 @@ class SceneFixture : public ::testing::Test {
         SortingLayers::Reset();
     }
 
-    static void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) PlayerLoop::RunFrame(1.0 / 60.0);
-    }
+    static void Frame(int count = 1) { testsupport::StepFrames(count); }
 
     // Column x, row y counted from the TOP of the frame.
     static Colour Pixel(int x, int y) {

@@ -8,15 +8,16 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LifeToken.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRandom.h"
+#include "tests/support/StepFrames.h"
 
 namespace zeph::engine::test {
 
@@ -26,7 +27,7 @@ inline constexpr int kFps = 60;
 using Values = std::array<float, 4>;
 
 inline void StepFrames(int count) {
-    for (int i = 0; i < count; ++i) PlayerLoop::RunFrame(1.0 / kFps);
+    testsupport::StepFrames(count, 1.0 / kFps);
 }
 
 class TweenFxFixture : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,8 @@ namespace zeph::engine::testing {
 inline constexpr float kScreenW = 1000.0f;
 inline constexpr float kScreenH = 2000.0f;
 
-inline void StepFrame(double dt = 1.0 / 60.0) {
-    Time::BeginFrame(dt);
-    Input::BeginFrame();
-    EventSystem::Update();
-    Frame::FixedUpdate();
-    Frame::Update();
-    Frame::RunRoutines();
-    Frame::RunDelayedCalls();
-    Frame::LateUpdate();
-    Frame::EndOfFrame();
-}
-
-inline void StepFrames(int n, double dt = 1.0 / 60.0) {
-    for (int i = 0; i < n; ++i) StepFrame(dt);
-}
+using testsupport::StepFrame;
+using testsupport::StepFrames;
 
 // Input runs y down from the top; the UI runs y up from the bottom.
 inline ScreenPoint ToInput(Vec2 p) {

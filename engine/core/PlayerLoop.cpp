@@ -1,31 +1,37 @@
-#include "engine/app/PlayerLoop.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Frame.h"
-#include "engine/input/Input.h"
-#include "engine/platform/MainThread.h"
-#include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UI.h"
 
 namespace zeph::engine {
 namespace {
 
+constexpr std::size_t kPhases = static_cast<std::size_t>(LoopPhase::Render) + 1;
+
+struct Installed {
+    void (*run)() = nullptr;
+    void (*reset)() = nullptr;
+};
+
 struct LoopState {
-    std::array<std::vector<std::function<void()>>, 3> hooks;
+    std::array<std::vector<Installed>, kPhases> installed;
+    std::array<std::vector<std::function<void()>>, kPhases> hooks;
     double fixedAccumulator = 0.0;
 };
 
+// Made on first use: modules install from static registrars, before main and in no fixed order.
 LoopState& State() {
     static LoopState state;
     return state;
 }
 
-void RunHooks(LoopPhase phase) {
-    for (const auto& hook : State().hooks[static_cast<std::size_t>(phase)]) hook();
+void RunPhase(LoopPhase phase) {
+    const auto index = static_cast<std::size_t>(phase);
+    for (const Installed& work : State().installed[index]) work.run();
+    for (const auto& hook : State().hooks[index]) hook();
 }
 
 // A long hitch must not make the game catch up for seconds of fixed steps in one frame.
@@ -35,10 +41,10 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 void PlayerLoop::RunFrame(double unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
-    Input::BeginFrame();
-    MainThread::Drain();
+    RunPhase(LoopPhase::Input);
+    RunPhase(LoopPhase::PostedWork);
     // Pointer events reach the UI before any per-frame hook, so a click is handled in the frame it lands.
-    EventSystem::Update();
+    RunPhase(LoopPhase::Events);
 
     LoopState& s = State();
     const double step = Time::FixedDeltaTime();
@@ -46,9 +52,9 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     int steps = 0;
     // The step is a float: a frame of exactly three steps must not come out as two by rounding.
     while (s.fixedAccumulator + 1e-6 >= step && steps < kMaxFixedStepsPerFrame) {
-        RunHooks(LoopPhase::FixedStep);
+        RunPhase(LoopPhase::FixedStep);
         Frame::FixedUpdate();
-        RunHooks(LoopPhase::AfterFixedStep);
+        RunPhase(LoopPhase::AfterFixedStep);
         s.fixedAccumulator -= step;
         ++steps;
     }
@@ -56,12 +62,17 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
 
     Frame::Update();
     Frame::RunRoutines();
-    TaskScheduler::Tick();
+    RunPhase(LoopPhase::Tasks);
     Frame::RunDelayedCalls();
-    Tweens::Update();
+    RunPhase(LoopPhase::Tweens);
     Frame::LateUpdate();
-    RunHooks(LoopPhase::Render);
+    RunPhase(LoopPhase::Render);
     Frame::EndOfFrame();
+}
+
+bool PlayerLoop::Install(LoopPhase phase, void (*run)(), void (*reset)()) {
+    if (run != nullptr) State().installed[static_cast<std::size_t>(phase)].push_back({run, reset});
+    return true;
 }
 
 void PlayerLoop::AddHook(LoopPhase phase, std::function<void()> hook) {
@@ -75,9 +86,9 @@ void PlayerLoop::ClearHooks() {
 void PlayerLoop::Shutdown() {
     Frame::Quit();
     Frame::ResetWorld();
-    TaskScheduler::Reset();
-    Tweens::Reset();
-    UI::Reset();
+    for (const auto& phase : State().installed)
+        for (const Installed& work : phase)
+            if (work.reset != nullptr) work.reset();
     State().fixedAccumulator = 0.0;
     Time::Reset();
 }
