@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/core/internal/World.h"
 
 namespace zeph::engine::detail {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/Frame.h"
 
-#include "engine/core/World.h"
+#include "engine/core/internal/World.h"
 #include "engine/time/Time.h"
 
 namespace zeph::engine {

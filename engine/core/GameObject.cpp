@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/internal/World.h"
 
 namespace zeph::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/internal/World.h"
 #include "engine/time/Time.h"
 
 #include <exception>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/internal/World.h"
 
 namespace zeph::engine {
 

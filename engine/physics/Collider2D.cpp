@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/physics/internal/SceneBodies.h"
+
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 

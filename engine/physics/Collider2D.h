@@ -6,8 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/BodyLink.h"
 #include "engine/physics/ColliderDef.h"
-#include "engine/physics/internal/SceneBodies.h"
+#include "engine/physics/ContactEvent.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace zeph::engine {
 class Rigidbody2D;
 
 namespace physics_internal {
+struct SceneState;
+void PushTransforms(SceneState& s);
 // The world side of a collider; a copy (a cloned component) starts detached.
 struct ColliderRuntime {
     ColliderRuntime() = default;

@@ -6,11 +6,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/BodyDef.h"
-#include "engine/physics/internal/SceneBodies.h"
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/ContactEvent.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace zeph::engine {
 
 namespace physics_internal {
+struct SceneState;
+void PushTransforms(SceneState& s);
 struct RigidbodyRuntime {
     RigidbodyRuntime() = default;
     RigidbodyRuntime(const RigidbodyRuntime&) {}

@@ -9,7 +9,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/internal/TextCache.h"
+#include "engine/ui/TextCache.h"
 
 #include <string>
 #include <string_view>

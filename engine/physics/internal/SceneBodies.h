@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BodyLink.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/PhysicsHandles.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,21 +26,6 @@ class Rigidbody2D;
 class Transform;
 
 namespace physics_internal {
-
-inline constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-
-// A body that a component owns and keeps in step with its object's Transform. The pose each side had at
-// the last sync is kept apart, so float round trips through the Transform never read as a move.
-struct BodyLink {
-    BodyHandle body;
-    Transform* transform = nullptr;
-    Rigidbody2D* rigidbody = nullptr;  // null: a collider's own static body
-    Vec2 transformPosition;
-    float transformAngle = 0.0f;  // degrees
-    Vec2 bodyPosition;
-    float bodyAngle = 0.0f;  // radians
-    std::size_t slot = kNoSlot;
-};
 
 struct QueuedContact {
     ContactPhase phase = ContactPhase::Enter;

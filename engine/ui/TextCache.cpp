@@ -1,4 +1,4 @@
-#include "engine/ui/internal/TextCache.h"
+#include "engine/ui/TextCache.h"
 
 #include "engine/render/Font.h"
 #include "engine/render/TextEngine.h"
