@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
-#include "online/OSAdConfigProvider.h"
-#include "online/OSDataManager.h"
 #include "platform/analytics/Analytics.h"
 
 #include <vector>
@@ -44,17 +42,11 @@ void ThinkingAnalyticsManager::OnDestroy() {
 
 // ---- [init]
 
-void ThinkingAnalyticsManager::Init() {
-    const auto& config = OSAdConfigProvider::Instance().GetConfig();
-    const std::string appId = config ? config->appID : std::string();
-    const std::string serverUrl = config ? config->serverURL : std::string();
-    const std::string appCode = config ? config->appcode : std::string();
-    const auto& deviceInfo = OSDataManager::Instance().deviceInfo;
-    if (!deviceInfo)
-        engine::log::Warn("ThinkingAnalyticsManager: Init before the device information arrived");
-    const std::string androidId = deviceInfo ? deviceInfo->androidId : std::string();
+void ThinkingAnalyticsManager::Init(const Identity& identity) {
+    const std::string& appCode = identity.appCode;
+    const std::string& androidId = identity.deviceId;
 
-    Analytics::Init(appId, serverUrl);
+    Analytics::Init(identity.appId, identity.serverUrl);
     Analytics::Identify(androidId);
     const std::string accountId = appCode + "@" + androidId;
     Analytics::Login(accountId);

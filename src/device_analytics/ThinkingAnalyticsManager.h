@@ -1,6 +1,7 @@
 #pragma once
 // ThinkingAnalyticsManager: the game's only sender of analytics events, a component on the persistent
-// session object "OSGameManager". Init starts the analytics SDK once the device information has arrived;
+// session object "OSGameManager". Init starts the analytics SDK with the identity that whoever starts it
+// hands over (online's StartAnalytics reads it from the session once the device information has arrived);
 // then one method per event builds that event's properties, in their fixed order and types, and tracks
 // it. This is the one place where the event names, their properties and the user property "appcode" are
 // fixed; other code only picks the event. Main thread only.
@@ -37,11 +38,18 @@ class ThinkingAnalyticsManager : public engine::ComponentT<ThinkingAnalyticsMana
     void Awake() override;
     void OnDestroy() override;
 
-    // ---- [init] With the app id and server address of the application configuration, the distinct id
-    // `androidId` of the session's device information, the account id app code + "@" + `androidId`,
-    // the super properties, automatic tracking and the user property "appcode". A missing configuration
-    // or device information is logged and its values read empty.
-    void Init();
+    // ---- [init] Who the events belong to: the app id and collector address, the app code, and the
+    // device's id (its Android id). Empty values are allowed and sent empty.
+    struct Identity {
+        std::string appId;
+        std::string serverUrl;
+        std::string appCode;
+        std::string deviceId;
+    };
+
+    // Starts the SDK with the app id and address, the distinct id `deviceId`, the account id app code +
+    // "@" + `deviceId`, the super properties, automatic tracking and the user property "appcode".
+    void Init(const Identity& identity);
 
     // Logs "ta上报:" and the properties, then tracks the event on the SDK.
     void TrackEvent(std::string_view name, const Properties& properties);

@@ -2,6 +2,7 @@
 // list; the SDK start; the button events that reuse the last announcement; the coin event's source.
 
 #include "device_analytics/ThinkingAnalyticsManager.h"
+#include "online/AnalyticsStart.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST_F(AnalyticsManagerTest, EveryEventSendsItsNamePropertiesInOrderAndValueType
 
 TEST_F(AnalyticsManagerTest, InitStartsTheSdkWithTheConfigurationAndTheDeviceIds) {
     log::Capture capture;
-    manager_->Init();
+    StartAnalytics(*manager_);
     EXPECT_EQ(Analytics::AppId(), "ta-app-7");
     EXPECT_EQ(Analytics::ServerUrl(), "https://ta.zeph.example");
     EXPECT_EQ(Analytics::DistinctId(), "a1b2c3d4e5");
@@ -186,7 +187,7 @@ TEST_F(AnalyticsManagerTest, TheAccountIdReachesTheLogOnlyWithTheDebugSwitch) {
         SCOPED_TRACE(debug);
         log::SetDebugDetails(debug);
         log::Capture capture;
-        manager_->Init();
+        StartAnalytics(*manager_);
         EXPECT_EQ(capture.HasPart("a1b2c3d4e5"), debug);
         EXPECT_EQ(capture.Has("登录后数数账号IDzeph01@a1b2c3d4e5"), debug);
         EXPECT_TRUE(capture.HasPart("登录后数数账号ID"));
@@ -198,7 +199,7 @@ TEST_F(AnalyticsManagerTest, WithoutConfigurationOrDeviceInformationInitLogsAndS
     OSAdConfigProvider::Destroy();
     OSDataManager::Instance().deviceInfo.reset();
     log::Capture capture;
-    manager_->Init();
+    StartAnalytics(*manager_);
     EXPECT_TRUE(Analytics::Initialized());
     EXPECT_EQ(Analytics::DistinctId(), "");
     EXPECT_EQ(Analytics::AccountId(), "@");
