@@ -1,4 +1,6 @@
 #include "QelBehaviour/BhvRotate.h"
+#include "QelBehaviour/BhvRotateAlone.h"
+#include "QelBehaviour/BhvRotateAround.h"
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

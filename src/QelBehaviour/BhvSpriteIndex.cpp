@@ -1,4 +1,5 @@
 #include "QelBehaviour/BhvSpriteIndex.h"
+#include "QelBehaviour/BhvTextureIndex.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "QelUI/PresetTween.h"
+#include "QelUI/UIButtonTween.h"
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Short feedback animations for buttons (punch, wobble, fades, jelly). PresetTween animates its own
-// object; UIButtonTween is one that plays on its button's click; UIButtonItem animates another target.
-// A tween that is playing makes further calls do nothing until it completes.
+// object (UIButtonTween on its button's click, UIButtonItem another target). A tween that is playing
+// makes further calls do nothing until it completes.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -30,25 +30,6 @@ class PresetTween : public engine::ComponentT<PresetTween> {
     [[nodiscard]] virtual const void* TweenTag() const { return gameObject(); }
     [[nodiscard]] virtual float PunchScaleAmount() const { return 0.1f; }
     [[nodiscard]] const void* DisableTag() const { return gameObject(); }
-};
-
-class UIButtonTween : public engine::ComponentT<UIButtonTween, PresetTween> {
-  public:
-    engine::Handle<engine::Button> button;
-    // Does not take the rest scale from the object: a punch always starts from (1, 1, 1).
-    void Start() override;
-};
-
-class UIButtonItem : public engine::ComponentT<UIButtonItem, PresetTween> {
-  public:
-    engine::Handle<engine::Transform> trsTarget;
-
-  protected:
-    [[nodiscard]] engine::Transform* Target() const override { return trsTarget.Get(); }
-    [[nodiscard]] const void* TweenTag() const override { return trsTarget.Get(); }
-    [[nodiscard]] float PunchScaleAmount() const override {
-        return type == PresetTweenType::PunchScale ? 0.3f : 0.1f;
-    }
 };
 
 }  // namespace zeph

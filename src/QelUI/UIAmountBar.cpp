@@ -1,4 +1,6 @@
 #include "QelUI/UIAmountBar.h"
+#include "QelUI/UIAnimateBar.h"
+#include "QelUI/UISliderPin.h"
 
 #include "engine/ui/RectTransform.h"
 

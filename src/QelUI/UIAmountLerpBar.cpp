@@ -1,4 +1,6 @@
 #include "QelUI/UIAmountLerpBar.h"
+#include "QelUI/UISliceLerpBar.h"
+#include "QelUI/UISlicedProgressBar.h"
 
 #include "engine/time/Time.h"
 

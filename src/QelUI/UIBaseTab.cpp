@@ -1,4 +1,5 @@
 #include "QelUI/UIBaseTab.h"
+#include "QelUI/UIGroupTab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

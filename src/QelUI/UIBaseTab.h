@@ -1,7 +1,6 @@
 #pragma once
 // Tab strips over the children of an object: each child becomes a button, a click selects that child's
-// tab and the strip tells its listeners. UIGroupTab reports each child's selected state to one callback;
-// the page view's dots are another strip.
+// tab and the strip tells its listeners. UIGroupTab and the page view's dots are other strips.
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
@@ -37,19 +36,6 @@ class UIBaseTab : public engine::ComponentT<UIBaseTab> {
   private:
     [[nodiscard]] int ClampTab(int index) const;
     void Select(int index);
-};
-
-class UIGroupTab : public engine::ComponentT<UIGroupTab, UIBaseTab> {
-  public:
-    std::function<void(engine::GameObject*, bool)> onRefreshCell;
-
-    void Start() override { Init(); }
-    void SetInteractable(bool interactable);
-
-  protected:
-    void UpdateTabState(engine::GameObject* tab, bool isSelected) override {
-        if (onRefreshCell) onRefreshCell(tab, isSelected);
-    }
 };
 
 }  // namespace zeph

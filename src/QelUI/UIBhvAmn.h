@@ -1,7 +1,7 @@
 #pragma once
 // A short list of move, scale, rotate and alpha steps played on the own object as one sequence, ordered
-// by priority, with a callback at its end; screens use it for stars and badges that pop up.
-// UIPopUpAmnBase and UIPopUpMove are the opening and closing hooks of such pop-ups.
+// by priority, with a callback at its end; screens use it for stars and badges that pop up
+// (UIPopUpAmnBase holds the opening and closing hooks of such pop-ups).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,25 +33,6 @@ class UIBhvAmn : public engine::ComponentT<UIBhvAmn> {
 
     // Plays the steps; returns the longest run time. With no steps the callback runs at once.
     float Act(std::function<void()> onDone);
-};
-
-class UIPopUpAmnBase : public engine::ComponentT<UIPopUpAmnBase> {
-  public:
-    virtual void OpenAfter() {}
-    virtual void CloseAfter() {}
-};
-
-class UIPopUpMove : public engine::ComponentT<UIPopUpMove, UIPopUpAmnBase> {
-  public:
-    enum class Dir { Up = 0, Left = 1, Down = 2, Right = 3 };
-    bool fromBorder = true;
-    Dir mDir = Dir::Up;
-    engine::Vec2 posOffset{0, 1};
-    engine::Ease easing = engine::Ease::InOutSine;
-    float lifeTime = 1;
-
-    void Open() { OpenAfter(); }
-    void Close() { CloseAfter(); }
 };
 
 }  // namespace zeph

@@ -1,4 +1,7 @@
 #include "QelUI/UIButtonGroup.h"
+#include "QelUI/UICircleLayout.h"
+#include "QelUI/UIGridPattern.h"
+#include "QelUI/UILayoutFill.h"
 
 #include "QelUtils/ArrayTool.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,12 @@
 #include "QelUI/UICanvasFit.h"
+#include "QelUI/CanvasAutoFit.h"
+#include "QelUI/FSMClearSignals.h"
+#include "QelUI/GrayMaterial.h"
+#include "QelUI/ScrollSync.h"
+#include "QelUI/UIButtonSlider.h"
+#include "QelUI/UIImageGray.h"
+#include "QelUI/UIImageGraySingle.h"
+#include "QelUI/UILoadingDot.h"
 
 #include "audio_fx/AudioManager.h"
 #include "engine/anim/Animator.h"

@@ -1,4 +1,9 @@
 #include "QelUI/UIImageFlyTo.h"
+#include "QelUI/UIFrameAnimate.h"
+#include "QelUI/UIGroupFade.h"
+#include "QelUI/UIHorseRaceLamp.h"
+#include "QelUI/UIInputCounter.h"
+#include "QelUI/UISafeArea.h"
 
 #include "QelUtils/BhvEasyPool.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,8 @@
 #include "QelUI/UIPageView.h"
+#include "QelUI/UIDisplayList.h"
+#include "QelUI/UIDropList.h"
+#include "QelUI/UIPageHandle.h"
+#include "QelUI/UIScrollImage.h"
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

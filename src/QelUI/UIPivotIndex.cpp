@@ -1,4 +1,5 @@
 #include "QelUI/UIPivotIndex.h"
+#include "QelUI/UIPositionIndex.h"
 
 #include "engine/ui/RectTransform.h"
 

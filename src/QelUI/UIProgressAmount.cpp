@@ -1,4 +1,5 @@
 #include "QelUI/UIProgressAmount.h"
+#include "QelUI/UIHeartBar.h"
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 // UIProgressAmount: a two-layer bar like the lagging bars, whose background pulses toward a danger
-// colour while the value is low. UIHeartBar: a row of hearts filled in turn by one progress value.
+// colour while the value is low.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -27,21 +27,6 @@ class UIProgressAmount : public engine::ComponentT<UIProgressAmount> {
     void Update() override;
     void UpdateBarState();
     void CheckLessHpFade();
-};
-
-class UIHeartBar : public engine::ComponentT<UIHeartBar> {
-  public:
-    int maxCount = 3;
-    engine::UiColor heartColor = engine::UiColor::White();
-    float _progress = 1;
-    bool _refresh_flag = false;
-
-    [[nodiscard]] engine::UiColor HeartColor() const { return heartColor; }
-    void SetHeartColor(engine::UiColor c);
-    [[nodiscard]] float Progress() const { return _progress; }
-    void SetProgress(float p);
-    void Update() override;
-    void UpdateBarState();
 };
 
 }  // namespace zeph

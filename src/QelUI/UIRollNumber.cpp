@@ -1,4 +1,5 @@
 #include "QelUI/UIRollNumber.h"
+#include "QelUI/UIRollCustom.h"
 
 #include "QelUtils/Rounding.h"
 #include "QelUtils/StringTool.h"

@@ -66,25 +66,4 @@ class UIRollNumber : public engine::ComponentT<UIRollNumber>, public RollState {
     [[nodiscard]] static std::string ParseTimer(float timer, bool isFullTimer);
 };
 
-class UIRollCustom : public engine::ComponentT<UIRollCustom>, public RollState {
-  public:
-    enum class ComponentType { Text = 0, Slider = 1 };
-    ComponentType compType = ComponentType::Text;
-
-    static void RegisterMethods(engine::MethodTable<UIRollCustom>& t) {
-        t.Add("ActiveScroll", &UIRollCustom::ActiveScroll);
-    }
-
-    void Awake() override;
-    void Update() override;
-
-    [[nodiscard]] float targetValue() const { return _targetValue; }
-    void SetTargetValue(float v);
-    void ScrollTo(float target) { SetTargetValue(target); }
-    void Scroll();
-    void ActiveScroll();
-    void Stop();
-    void UpdateComp();
-};
-
 }  // namespace zeph

@@ -1,4 +1,5 @@
 #include "QelUI/UISwitchChild.h"
+#include "QelUI/UISwitchBase.h"
 
 #include "QelUI/UIColorIndex.h"
 #include "QelUI/UIFrameIndex.h"

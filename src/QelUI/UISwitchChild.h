@@ -50,28 +50,4 @@ class UISwitchChild : public engine::ComponentT<UISwitchChild>, public IUIIndex 
     [[nodiscard]] engine::Transform* Parent() const;
 };
 
-class UISwitchBase : public engine::ComponentT<UISwitchBase> {
-  public:
-    using MODE = SwitchRule::MODE;
-
-    engine::Handle<engine::Transform> parent;
-    MODE mode = MODE::SELECT_ONE;
-    int _index = 0;
-    bool isReverse = false;
-
-    void Awake() override;
-    [[nodiscard]] int index() const { return _index; }
-    void SetIndex(int value);
-    void UpdateFromIndex(int value);
-    [[nodiscard]] int GetMaxIndex() const;
-
-  protected:
-    UISwitchBase() = default;
-    UISwitchBase(const UISwitchBase&) = default;
-    virtual void UpdateChild(engine::Transform* child, bool isOn) = 0;
-
-  private:
-    [[nodiscard]] engine::Transform* Parent() const;
-};
-
 }  // namespace zeph

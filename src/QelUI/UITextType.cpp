@@ -1,4 +1,5 @@
 #include "QelUI/UITextType.h"
+#include "QelUI/UITextTypeUtility.h"
 
 #include "engine/core/Log.h"
 

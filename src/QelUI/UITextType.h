@@ -51,12 +51,4 @@ class UITextType : public engine::ComponentT<UITextType> {
     engine::RoutineHandle typing_;
 };
 
-class UITextTypeUtility {
-  public:
-    static void TypeText(engine::Text* label, const std::string& text, float speed = 0.05f,
-                         UITextType::OnComplete onComplete = nullptr);
-    static bool IsSkipable(engine::Text* label);
-    static void SkipTypeText(engine::Text* label);
-};
-
 }  // namespace zeph

@@ -1,4 +1,6 @@
 #include "QelUtils/GizmosExtension.h"
+#include "QelUtils/GizmoLine.h"
+#include "QelUtils/Gizmos.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"

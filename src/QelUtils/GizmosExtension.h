@@ -1,8 +1,7 @@
 #pragma once
-// Debug wire shapes. Gizmos records coloured lines in a list that a renderer or a debug view may draw
-// later (nothing is drawn by the library itself); GizmosExtension builds points, boxes, circles,
-// cylinders, cones, arrows and capsules out of those lines. Each shape saves the current colour, draws in
-// its own and puts the saved one back. Main thread only.
+// Debug wire shapes: GizmosExtension builds points, boxes, circles, cylinders, cones, arrows and capsules
+// out of Gizmos lines. Each shape saves the current colour, draws in its own and puts the saved one back.
+// Main thread only.
 
 #include "QelUtils/Geometry.h"
 
@@ -15,29 +14,10 @@ struct Mat4;
 
 namespace zeph {
 
-struct GizmoLine {
-    Vector3 from;
-    Vector3 to;
-    Color color;
-};
-
 // An axis-aligned box by its centre and its full size.
 struct Bounds {
     Vector3 center;
     Vector3 size;
-};
-
-class Gizmos {
-  public:
-    static constexpr Color kWhite{1, 1, 1, 1};
-
-    [[nodiscard]] static Color GetColor();
-    static void SetColor(Color color);
-    static void DrawLine(Vector3 from, Vector3 to);
-    static void DrawRay(Vector3 from, Vector3 direction) { DrawLine(from, from + direction); }
-    // Every line drawn since the last Clear, in drawing order.
-    [[nodiscard]] static const std::vector<GizmoLine>& Lines();
-    static void Clear();
 };
 
 class GizmosExtension {

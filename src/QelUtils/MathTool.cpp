@@ -1,4 +1,5 @@
 #include "QelUtils/MathTool.h"
+#include "QelUtils/Math3d.h"
 
 #include "QelUtils/Rounding.h"
 #include "engine/core/Log.h"

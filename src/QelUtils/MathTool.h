@@ -1,7 +1,7 @@
 #pragma once
-// Stateless maths of the foundation library: MathTool (scalar mapping, snapping, wrapping, averaging)
-// and Math3d (points, segments and lines in 2-D and 3-D). Every real-to-integer rounding sends halves to
-// the even neighbour. No state; safe on any thread.
+// Stateless scalar maths of the foundation library: mapping, snapping, wrapping, averaging (Math3d has
+// the points, segments and lines). Every real-to-integer rounding sends halves to the even neighbour. No
+// state; safe on any thread.
 
 #include "QelUtils/Geometry.h"
 
@@ -25,20 +25,6 @@ class MathTool {
     static float Percent(float a, float b, float start = 0);
     static float Average(const std::vector<float>& arr);
     static int Average(const std::vector<int>& arr);
-};
-
-class Math3d {
-  public:
-    static Vector2 SquareToCircle(Vector2 input);
-    static Vector3 RotateRound(Vector3 position, Vector3 center, Vector3 axis, float angle);
-    static bool IsLineLineIntersection(Vector2 a1, Vector2 a2, Vector2 b1, Vector2 b2);
-    static Vector3 LineLineIntersectionPoint(Vector3 lineAStart, Vector3 lineAEnd, Vector3 lineBStart,
-                                             Vector3 lineBEnd);
-    static bool IsInsideLine(Vector3 p, Vector3 start, Vector3 end);
-    static Vector3 GetNormalPointOnLine(Vector3 point, Vector3 pathStart, Vector3 pathEnd);
-    static Vector3 ProjectPointOnLine(Vector3 linePoint, Vector3 lineVec, Vector3 point);
-    static int PointOnWhichSideOfLineSegment(Vector3 linePoint1, Vector3 linePoint2, Vector3 point);
-    static Vector3 ProjectPointOnLineSegment(Vector3 linePoint1, Vector3 linePoint2, Vector3 point);
 };
 
 }  // namespace zeph

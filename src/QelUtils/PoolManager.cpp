@@ -1,4 +1,6 @@
 #include "QelUtils/PoolManager.h"
+#include "QelUtils/NamedObjectPool.h"
+#include "QelUtils/PoolObject.h"
 
 #include "QelUtils/TemplateAssets.h"
 #include "engine/core/GameObject.h"

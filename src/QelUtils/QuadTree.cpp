@@ -1,5 +1,6 @@
 #include "QelUtils/QuadTree.h"
 
+#include "QelUtils/Gizmos.h"
 #include "QelUtils/GizmosExtension.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 // text form of grids: cells joined with ',' and rows with ';' ("1,2;3,4").
 
 #include "QelUtils/RecordFields.h"
+#include "QelUtils/StringExtensions.h"
 #include "QelUtils/StringTool.h"
 #include "engine/core/Log.h"
 

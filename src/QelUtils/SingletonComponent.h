@@ -61,11 +61,4 @@ class SingletonComponent : public detail::SingletonComponentBase<T, true> {
     SingletonComponent(const SingletonComponent&) = default;
 };
 
-template <class T>
-class SceneSingletonComponent : public detail::SingletonComponentBase<T, false> {
-  protected:
-    SceneSingletonComponent() = default;
-    SceneSingletonComponent(const SceneSingletonComponent&) = default;
-};
-
 }  // namespace zeph

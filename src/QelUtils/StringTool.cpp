@@ -1,4 +1,8 @@
 #include "QelUtils/StringTool.h"
+#include "QelUtils/ByteXorString.h"
+#include "QelUtils/ColorExtend.h"
+#include "QelUtils/StringExtensions.h"
+#include "QelUtils/StringValidator.h"
 
 #include "QelUtils/Rounding.h"
 #include "engine/core/Log.h"

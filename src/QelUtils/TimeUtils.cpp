@@ -1,4 +1,6 @@
 #include "QelUtils/TimeUtils.h"
+#include "QelUtils/DateTime.h"
+#include "QelUtils/TimeStamp.h"
 
 #include "QelUtils/Rounding.h"
 

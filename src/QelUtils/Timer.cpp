@@ -1,4 +1,5 @@
 #include "QelUtils/Timer.h"
+#include "QelUtils/TapHoldDetector.h"
 
 #include "engine/time/Time.h"
 

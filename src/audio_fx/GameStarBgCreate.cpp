@@ -1,4 +1,6 @@
 #include "audio_fx/GameStarBgCreate.h"
+#include "audio_fx/StarBgCreateBase.h"
+#include "audio_fx/UIStarBgCreate.h"
 
 #include "QelUtils/MyRandom.h"
 #include "engine/core/GameObject.h"

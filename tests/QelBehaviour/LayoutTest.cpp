@@ -5,6 +5,7 @@
 #include "QelBehaviour/BhvCircleLayout.h"
 #include "QelBehaviour/BhvHexLayout.h"
 #include "QelBehaviour/BhvLineLayout.h"
+#include "QelUtils/Gizmos.h"
 #include "QelUtils/GizmosExtension.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "QelBehaviour/BhvMoveTo.h"
 #include "QelBehaviour/BhvPin.h"
 #include "QelBehaviour/BhvRotate.h"
+#include "QelBehaviour/BhvRotateAlone.h"
 #include "QelBehaviour/BhvShake.h"
 #include "QelBehaviour/BhvTrackTo.h"
 

@@ -1,6 +1,10 @@
 #include "QelUI/UIAmountBar.h"
 #include "QelUI/UIAmountLerpBar.h"
+#include "QelUI/UIAnimateBar.h"
+#include "QelUI/UIHeartBar.h"
 #include "QelUI/UIProgressAmount.h"
+#include "QelUI/UISliceLerpBar.h"
+#include "QelUI/UISlicedProgressBar.h"
 #include "QelUiTest.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 #include "QelUI/PresetTween.h"
+#include "QelUI/UIButtonItem.h"
+#include "QelUI/UIButtonTween.h"
 #include "QelUiTest.h"
 
 #include <vector>

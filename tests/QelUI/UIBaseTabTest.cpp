@@ -1,5 +1,9 @@
 #include "QelUI/UIBaseTab.h"
 #include "QelUI/UIButtonGroup.h"
+#include "QelUI/UICircleLayout.h"
+#include "QelUI/UIGridPattern.h"
+#include "QelUI/UIGroupTab.h"
+#include "QelUI/UILayoutFill.h"
 #include "QelUiTest.h"
 #include "engine/ui/Button.h"
 

@@ -1,3 +1,5 @@
+#include "QelUI/UIDisplayList.h"
+#include "QelUI/UIDropList.h"
 #include "QelUI/UIPageView.h"
 #include "QelUiTest.h"
 #include "engine/ui/ScrollRect.h"

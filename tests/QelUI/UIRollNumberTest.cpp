@@ -1,3 +1,4 @@
+#include "QelUI/UIRollCustom.h"
 #include "QelUI/UIRollNumber.h"
 #include "QelUiTest.h"
 #include "engine/ui/Slider.h"

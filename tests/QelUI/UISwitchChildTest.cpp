@@ -1,5 +1,6 @@
 #include "QelUI/UIColorIndex.h"
 #include "QelUI/UIFrameIndex.h"
+#include "QelUI/UISwitchBase.h"
 #include "QelUI/UISwitchChild.h"
 #include "QelUiTest.h"
 #include "engine/render/Sprite.h"

@@ -1,4 +1,5 @@
 #include "QelUI/UITextType.h"
+#include "QelUI/UITextTypeUtility.h"
 #include "QelUiTest.h"
 #include "engine/ui/Text.h"
 

@@ -1,3 +1,4 @@
+#include "QelUtils/Gizmos.h"
 #include "QelUtils/GizmosExtension.h"
 #include "QelUtils/QuadTree.h"
 

@@ -1,3 +1,4 @@
+#include "QelUtils/Math3d.h"
 #include "QelUtils/MathTool.h"
 #include "QelUtils/Rounding.h"
 

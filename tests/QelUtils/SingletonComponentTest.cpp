@@ -1,3 +1,4 @@
+#include "QelUtils/SceneSingletonComponent.h"
 #include "QelUtils/SingletonComponent.h"
 #include "QelUtils/SingletonScriptable.h"
 #include "SceneTestSupport.h"

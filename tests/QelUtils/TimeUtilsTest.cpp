@@ -1,3 +1,5 @@
+#include "QelUtils/DateTime.h"
+#include "QelUtils/TimeStamp.h"
 #include "QelUtils/TimeUtils.h"
 
 #include <gtest/gtest.h>

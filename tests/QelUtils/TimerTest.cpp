@@ -1,3 +1,4 @@
+#include "QelUtils/TapHoldDetector.h"
 #include "QelUtils/Timer.h"
 
 #include "engine/time/Time.h"

@@ -4,6 +4,8 @@
 #include "AudioFxFixture.h"
 #include "audio_fx/AnimCallElement.h"
 #include "audio_fx/GameStarBgCreate.h"
+#include "audio_fx/StarBgCreateBase.h"
+#include "audio_fx/UIStarBgCreate.h"
 #include "engine/core/GameObject.h"
 
 namespace zeph::testing {
