@@ -114,7 +114,7 @@ void DestroyImmediate(Object* object) {
 GameObject* Instantiate(const GameObject* source, Transform* parent) {
     return World::Get().Clone(source, parent);
 }
-void DontDestroyOnLoad(GameObject* object) {
+void KeepAcrossScenes(GameObject* object) {
     World::Get().KeepOnLoad(object);
 }
 

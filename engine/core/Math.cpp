@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace zeph::engine {
@@ -125,6 +126,13 @@ Mat4 Mat4::InverseAffine() const {
     r.m[3] = r.m[7] = r.m[11] = 0;
     r.m[15] = 1;
     return r;
+}
+
+float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    if (d > 180.0f) d -= 360.0f;
+    return d;
 }
 
 }  // namespace zeph::engine

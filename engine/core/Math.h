@@ -130,4 +130,7 @@ struct Mat4 {
     [[nodiscard]] Mat4 InverseAffine() const;
 };
 
+// The shortest signed turn from `from` to `to`, in degrees, in (-180, 180].
+[[nodiscard]] float DeltaAngle(float from, float to);
+
 }  // namespace zeph::engine

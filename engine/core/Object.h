@@ -48,6 +48,6 @@ void DestroyImmediate(Object* object);
 GameObject* Instantiate(const GameObject* source, Transform* parent = nullptr);
 
 // Marks a root object (or the root of the given object) to survive scene loads.
-void DontDestroyOnLoad(GameObject* object);
+void KeepAcrossScenes(GameObject* object);
 
 }  // namespace zeph::engine

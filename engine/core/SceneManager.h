@@ -1,7 +1,7 @@
 #pragma once
 // Scenes built by name. A scene is registered as a builder function; loading one (at the end of the
 // frame, the safe point) destroys every object of the current scene except those kept by
-// DontDestroyOnLoad, builds the new one and calls the scene-loaded callbacks.
+// KeepAcrossScenes, builds the new one and calls the scene-loaded callbacks.
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "engine/render/TextEngine.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/render/Font.h"
 
 #include <unicode/utf8.h>
@@ -194,14 +195,14 @@ void TextEngine::Place(const TextSettings& settings, int size, Vec2 box, const s
     }
     out.contentSize = {widest, total};
     float top = row == 0 ? box.y : row == 1 ? (box.y + total) * 0.5f : total;
-    top = std::round(top);
+    top = static_cast<float>(RoundHalfEven(top));
     faceQuads_.clear();
     outlineQuads_.clear();
     const bool outline = settings.outline.enabled && settings.outline.width > 0;
     for (const Line& line : lines) {
-        const float x0 = std::round(column == 0   ? 0.0f
-                                    : column == 1 ? (box.x - line.width) * 0.5f
-                                                  : box.x - line.width);
+        const float x0 = static_cast<float>(RoundHalfEven(column == 0   ? 0.0f
+                                                          : column == 1 ? (box.x - line.width) * 0.5f
+                                                                        : box.x - line.width));
         const float baseline = top - line.ascent;
         const int beginByte =
             line.last > line.first ? chars_[line.first].begin : static_cast<int>(plain_.size());

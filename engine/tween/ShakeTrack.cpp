@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Rounding.h"
 #include "engine/tween/TweenRandom.h"
 
 namespace zeph::engine {
@@ -11,7 +12,7 @@ namespace zeph::engine {
 ShakeTrack::ShakeTrack(const ShakeSettings& settings) {
     const float duration = std::isfinite(settings.duration) ? std::max(0.0f, settings.duration) : 0.0f;
     const float shakes = std::max(0.0f, static_cast<float>(settings.vibrato)) * duration;
-    const int count = std::clamp(static_cast<int>(std::lround(shakes)), 2, 100000);
+    const int count = std::clamp(RoundToInt(shakes), 2, 100000);
     const float randomness =
         std::clamp(std::isnan(settings.randomness) ? 0.0f : settings.randomness, 0.0f, 180.0f);
     constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;

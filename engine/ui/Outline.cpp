@@ -1,5 +1,6 @@
 #include "engine/ui/Outline.h"
 
+#include "engine/core/Rounding.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/internal/Geometry.h"
 
@@ -18,7 +19,8 @@ void Outline::ApplyTo(TextSettings& settings) const {
     // The glyph rasteriser strokes whole pixels. A distance that is not a number draws no ring, and a
     // huge one is capped so that a bad value cannot make every glyph a giant bitmap.
     const float reach = std::max(std::abs(effectDistance.x), std::abs(effectDistance.y));
-    const float width = std::isfinite(reach) ? std::min(std::nearbyint(reach), 64.0f) : 0.0f;
+    const float width =
+        std::isfinite(reach) ? std::min(static_cast<float>(RoundHalfEven(reach)), 64.0f) : 0.0f;
     settings.outline.enabled = width > 0.0f;
     settings.outline.colour = effectColor;
     settings.outline.width = static_cast<int>(width);

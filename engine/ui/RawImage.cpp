@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/core/Rounding.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/internal/DrawContext.h"
@@ -14,8 +15,10 @@ void RawImage::SetNativeSize() {
     auto* rt = rectTransform();
     if (rt == nullptr) return;
     const auto w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::round(w * uvRect.width));
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::round(h * uvRect.height));
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                  static_cast<float>(RoundHalfEven(w * uvRect.width)));
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                  static_cast<float>(RoundHalfEven(h * uvRect.height)));
 }
 
 void RawImage::Populate(const ui_detail::DrawContext& context) const {

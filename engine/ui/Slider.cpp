@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Rounding.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void Slider::Set(float v, bool sendCallback) {
     if (!std::isfinite(v)) return;  // a NaN would stick and compare unequal forever
     const float lo = std::min(min_, max_), hi = std::max(min_, max_);
     float next = std::clamp(v, lo, hi);
-    if (whole_) next = std::nearbyint(next);  // the default rounding mode: half to even
+    if (whole_) next = static_cast<float>(RoundHalfEven(next));
     if (next == value_) return;
     value_ = next;
     UpdateVisuals();

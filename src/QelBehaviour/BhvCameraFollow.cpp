@@ -1,6 +1,7 @@
 #include "QelBehaviour/BhvCameraFollow.h"
 
 #include "QelBehaviour/MotionMath.h"
+#include "engine/core/Math.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@ namespace zeph {
 
 using engine::Quat;
 using engine::Vec3;
-
-namespace {
-
-// The shorter way from `from` to `to`, in (-180, 180].
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    if (d > 180.0f) d -= 360.0f;
-    return d;
-}
-
-}  // namespace
 
 void BhvCameraFollow::RegisterMethods(engine::MethodTable<BhvCameraFollow>& t) {
     t.Add("SetLookAtDefault", &BhvCameraFollow::SetLookAtDefault);
@@ -77,9 +66,9 @@ void BhvCameraFollow::LateUpdate() {
     } else {
         const Vec3 e = self->EulerAngles();
         const float goalYaw = bhv::LookRotation(target->Forward(), Vec3::Up()).EulerAngles().y;
-        self->SetEulerAngles({e.x + DeltaAngle(e.x, defaultRotation.x) * t,
-                              e.y + DeltaAngle(e.y, goalYaw) * t,
-                              e.z + DeltaAngle(e.z, defaultRotation.z) * t});
+        self->SetEulerAngles({e.x + engine::DeltaAngle(e.x, defaultRotation.x) * t,
+                              e.y + engine::DeltaAngle(e.y, goalYaw) * t,
+                              e.z + engine::DeltaAngle(e.z, defaultRotation.z) * t});
     }
     self->SetPosition(Vec3::Lerp(self->Position(), GoalPosition(), t));
 }

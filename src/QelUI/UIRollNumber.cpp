@@ -1,8 +1,8 @@
 #include "QelUI/UIRollNumber.h"
 #include "QelUI/UIRollCustom.h"
 
-#include "QelUtils/Rounding.h"
 #include "QelUtils/StringTool.h"
+#include "engine/core/Rounding.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 
@@ -114,7 +114,7 @@ std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
             // Compared with the signed value; below 9999 (negative values too) the whole number is written.
             if (v >= static_cast<double>(std::numeric_limits<float>::max())) return "MAX";
             if (v >= 9999) return StringTool::FormatKMBT(v, "F1");
-            return std::to_string(RoundToInt(v));
+            return std::to_string(engine::RoundToInt(v));
         case VALUE_TYPE::TIMER:
         case VALUE_TYPE::TIMER_FULL:
             return ParseTimer(value, type == VALUE_TYPE::TIMER_FULL);
@@ -123,7 +123,7 @@ std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
         case VALUE_TYPE::PERCENTAGE:
         case VALUE_TYPE::THOUSAND_SEPARATOR:
         case VALUE_TYPE::FIXED_1:
-            return StringTool::Format(v, static_cast<StringTool::VALUE_TYPE>(type));
+            return StringTool::Format(v, type);
         case VALUE_TYPE::CUSTOMER:
             break;
     }

@@ -3,6 +3,7 @@
 // the way to the target (scaled by the frame time) and is written in one of nine formats. UIRollCustom
 // rolls the same way without text and drives a slider.
 
+#include "QelUtils/StringTool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
@@ -28,17 +29,7 @@ class RollState {
 
 class UIRollNumber : public engine::ComponentT<UIRollNumber>, public RollState {
   public:
-    enum class VALUE_TYPE {
-        INTEGER = 0,
-        FIXED_2 = 1,
-        TIMER = 2,
-        TIMER_FULL = 3,
-        PERCENTAGE = 4,
-        KMBT_FIXED2 = 5,
-        THOUSAND_SEPARATOR = 6,
-        FIXED_1 = 7,
-        CUSTOMER = 8,
-    };
+    using VALUE_TYPE = StringTool::VALUE_TYPE;
     static constexpr const char* REPLACE_STRING = "{{0}}";
 
     engine::Handle<engine::Text> textLabel;

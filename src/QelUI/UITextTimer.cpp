@@ -1,7 +1,7 @@
 #include "QelUI/UITextTimer.h"
 
-#include "QelUtils/Rounding.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/time/Time.h"
 
 #include <fmt/format.h>
@@ -58,7 +58,7 @@ void UITextTimer::UpdateText() {
     if (!label) return;
     switch (timeType) {
         case TIMER_TYPE::INTER:
-            label->text = std::to_string(RoundToInt(timer));
+            label->text = std::to_string(engine::RoundToInt(timer));
             break;
         case TIMER_TYPE::PERCENTAGE:
             label->text = std::to_string(static_cast<int>(std::floor(getPercentage() * 100))) + "%";

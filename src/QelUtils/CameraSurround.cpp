@@ -1,6 +1,7 @@
 #include "QelUtils/CameraSurround.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -9,18 +10,6 @@
 #include <cmath>
 
 namespace zeph {
-
-namespace {
-
-// The shortest signed turn from `from` to `to`, in (-180, 180].
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d > 180.0f) d -= 360.0f;
-    return d;
-}
-
-}  // namespace
 
 void CameraSurround::Start() {
     targetEulerAngles = transform()->EulerAngles();
@@ -77,8 +66,8 @@ void CameraSurround::Update() {
 void CameraSurround::LateUpdate() {
     const float t = std::clamp(8.0f * engine::Time::DeltaTime(), 0.0f, 1.0f);
     const engine::Vec3 current = transform()->EulerAngles();
-    const float pitch = current.x + DeltaAngle(current.x, targetEulerAngles.x) * t;
-    const float yaw = current.y + DeltaAngle(current.y, targetEulerAngles.y) * t;
+    const float pitch = current.x + engine::DeltaAngle(current.x, targetEulerAngles.x) * t;
+    const float yaw = current.y + engine::DeltaAngle(current.y, targetEulerAngles.y) * t;
     transform()->SetEulerAngles({pitch, yaw, current.z});
     if (ISurroundCamera* cam = Camera()) {
         const float size = cam->OrthographicSize();

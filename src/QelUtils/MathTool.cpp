@@ -1,8 +1,8 @@
 #include "QelUtils/MathTool.h"
 #include "QelUtils/Math3d.h"
 
-#include "QelUtils/Rounding.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,7 +27,7 @@ float MathTool::Map(float x, float xMin, float xMax, float yMin, float yMax) {
 }
 
 int MathTool::Map(int x, int xMin, int xMax, int yMin, int yMax) {
-    return RoundToInt(
+    return engine::RoundToInt(
         static_cast<double>(Map(static_cast<float>(x), static_cast<float>(xMin), static_cast<float>(xMax),
                                 static_cast<float>(yMin), static_cast<float>(yMax))));
 }
@@ -54,7 +54,8 @@ float MathTool::MapScaler(float value) {
 
 float MathTool::SnapTo(float input, float gap, float start) {
     if (gap == 0) return input;
-    return static_cast<float>(RoundHalfEven(static_cast<double>((input - start) / gap))) * gap + start;
+    return static_cast<float>(engine::RoundHalfEven(static_cast<double>((input - start) / gap))) * gap +
+           start;
 }
 
 float MathTool::SnapToFloor(float input, float gap, float start) {

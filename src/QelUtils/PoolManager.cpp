@@ -102,7 +102,7 @@ PoolManager& PoolManager::Instance() {
         auto* go = engine::GameObject::Create("[PoolManager]");
         // Everything parented under it stays far out of view.
         go->transform()->SetLocalPosition({9999999.0f, 9999999.0f, 9999999.0f});
-        engine::DontDestroyOnLoad(go);
+        engine::KeepAcrossScenes(go);
         instance = go->AddComponent<PoolManager>();
     }
     return *instance;

@@ -33,7 +33,7 @@ class SingletonComponentBase : public engine::ComponentT<T> {
         if (Slot()) return;
         auto* go = engine::GameObject::Create("[" + TypeName<T>() + "]");
         Slot() = go->template AddComponent<T>();
-        if (Persistent) engine::DontDestroyOnLoad(go);
+        if (Persistent) engine::KeepAcrossScenes(go);
     }
 
   protected:

@@ -25,7 +25,7 @@ StepQueue& StepQueue::Global() {
     static engine::Handle<StepQueueRunner> driver;
     if (!driver) {
         auto* go = engine::GameObject::Create("[" + TypeName<StepQueueRunner>() + "]");
-        engine::DontDestroyOnLoad(go);
+        engine::KeepAcrossScenes(go);
         auto* runner = go->AddComponent<StepQueueRunner>();
         runner->drivesGlobal_ = true;
         driver = runner;

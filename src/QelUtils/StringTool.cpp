@@ -4,8 +4,8 @@
 #include "QelUtils/StringExtensions.h"
 #include "QelUtils/StringValidator.h"
 
-#include "QelUtils/Rounding.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 
 #include <fmt/format.h>
 
@@ -142,7 +142,7 @@ std::string Kmbt(double value, double magnitude, double maxThreshold, std::strin
     if (magnitude >= 1e9) return StringTool::FormatNumber(value / 1e9, format) + "B";
     if (magnitude >= 1e6) return StringTool::FormatNumber(value / 1e6, format) + "M";
     if (magnitude >= 9999) return StringTool::FormatNumber(value / 1000, format) + "K";
-    return StringTool::DefaultFormat(RoundHalfEven(value));
+    return StringTool::DefaultFormat(engine::RoundHalfEven(value));
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ std::string StringTool::Format(double value, VALUE_TYPE type, bool showSymbol) {
     std::string text;
     switch (type) {
         case VALUE_TYPE::INTEGER:
-            text = DefaultFormat(RoundHalfEven(value));
+            text = DefaultFormat(engine::RoundHalfEven(value));
             break;
         case VALUE_TYPE::FIXED_2:
             text = FormatNumber(value, "F2");
@@ -169,14 +169,14 @@ std::string StringTool::Format(double value, VALUE_TYPE type, bool showSymbol) {
             text = ParseTimer(value, true);
             break;
         case VALUE_TYPE::PERCENTAGE:
-            text = DefaultFormat(RoundHalfEven(value * 100)) + "%";
+            text = DefaultFormat(engine::RoundHalfEven(value * 100)) + "%";
             break;
         case VALUE_TYPE::KMBT_FIXED2:
             // Compared with the signed value: negative values print in full.
             text = Kmbt(value, value, static_cast<double>(std::numeric_limits<float>::max()), "F2");
             break;
         case VALUE_TYPE::THOUSAND_SEPARATOR:
-            text = FormatNumber(RoundHalfEven(value), "N0");
+            text = FormatNumber(engine::RoundHalfEven(value), "N0");
             break;
         case VALUE_TYPE::FIXED_1:
             text = FormatNumber(value, "F1");
@@ -243,7 +243,7 @@ std::vector<std::vector<std::string>> StringExtensions::Split2DArray(std::string
 
 std::string ColorExtend::ToHex(const Color& color) {
     const auto channel = [](float v) {
-        return std::clamp(RoundToInt(static_cast<double>(v) * 255.0), 0, 255);
+        return std::clamp(engine::RoundToInt(static_cast<double>(v) * 255.0), 0, 255);
     };
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b),
                        channel(color.a));

@@ -34,7 +34,7 @@ engine::GameObject* TemplateAssets::Load(std::string_view path) {
         cache.loaded.clear();
         auto* holder = engine::GameObject::Create("[TemplateAssets]");
         holder->SetActive(false);
-        engine::DontDestroyOnLoad(holder);
+        engine::KeepAcrossScenes(holder);
         cache.holder = holder;
     }
     engine::GameObject* built = engine::Templates::Instantiate(path, cache.holder->transform());

@@ -76,7 +76,8 @@ struct DeviceInfo {
     std::string insteller;
     std::string op;
 
-    // The text the query's `svn` carries; it is also signed.
+    // The client's protocol version: the text the query's `svn` carries (signed too), and the one every
+    // request to the game server names.
     static constexpr std::string_view kProtocolVersion = "1.0.0";
 
     // Base64 of the AES encryption of the text's UTF-8 bytes; with `urlSafe`, the "=" padding is stripped

@@ -9,6 +9,7 @@
 // yields no record. A reply that is not Base64, does not decrypt or is not a JSON object fails the
 // operation with ReplyDecodeError; the login alone catches it and yields its fallback.
 
+#include "device_analytics/DeviceInfo.h"
 #include "engine/net/WebRequest.h"
 #include "engine/task/Task.h"
 #include "online/HttpTransport.h"
@@ -48,7 +49,7 @@ struct HttpRequestOptions {
 
 class HttpRequest {
   public:
-    static constexpr std::string_view kProtocolVersion = "1.0.0";
+    static constexpr std::string_view kProtocolVersion = DeviceInfo::kProtocolVersion;
 
     // The shared instance, made from the settings on first use.
     static HttpRequest& I();

@@ -1,6 +1,6 @@
 #include "QelUtils/Math3d.h"
 #include "QelUtils/MathTool.h"
-#include "QelUtils/Rounding.h"
+#include "engine/core/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
                                                {-0.5, -0},
                                                {1e300, 1e300},
                                                {4503599627370497.0, 4503599627370497.0}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(RoundHalfEven(in), out) << in;
-    EXPECT_EQ(RoundToInt(1e20), INT_MAX);
-    EXPECT_EQ(RoundToInt(-1e20), INT_MIN);
-    EXPECT_EQ(RoundToInt(std::nan("")), 0);
+    for (const auto& [in, out] : cases) EXPECT_EQ(engine::RoundHalfEven(in), out) << in;
+    EXPECT_EQ(engine::RoundToInt(1e20), INT_MAX);
+    EXPECT_EQ(engine::RoundToInt(-1e20), INT_MIN);
+    EXPECT_EQ(engine::RoundToInt(std::nan("")), 0);
 }
 
 TEST(MathTool, ScalarTable) {

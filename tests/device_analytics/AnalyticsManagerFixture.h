@@ -47,7 +47,7 @@ class AnalyticsManagerTest : public ::testing::Test {
         info.androidId = "a1b2c3d4e5";
         OSDataManager::Instance().deviceInfo = info;
         session_ = engine::GameObject::Create("OSGameManager");
-        engine::DontDestroyOnLoad(session_);
+        engine::KeepAcrossScenes(session_);
         manager_ = session_->AddComponent<ThinkingAnalyticsManager>();
     }
     void TearDown() override {

@@ -235,14 +235,15 @@ TEST_F(AnalyticsManagerTest, TheCoinEventTakesItsSourceFromTheLastRewardedAdAndW
     manager_->TrackGetCoinEvent(120);
     EXPECT_TRUE(Analytics::Recorded().empty());
 
-    manager_->tACoinData = TACoinData{"ID", "INTER", "MAX", "Unity"};
+    manager_->tACoinData = TACoinData{"ID", "INTER", "MAX", "ironsource"};
     manager_->TrackGetCoinEvent(120);
     ASSERT_EQ(Analytics::Recorded().size(), 1u);
-    EXPECT_EQ(Analytics::Recorded()[0].properties, (platform::AnalyticsProperties{{"country_Code", "ID"},
-                                                                                  {"ad_Format", "INTER"},
-                                                                                  {"ad_Source", "MAX"},
-                                                                                  {"networkName", "Unity"},
-                                                                                  {"coinNum", 120}}));
+    EXPECT_EQ(Analytics::Recorded()[0].properties,
+              (platform::AnalyticsProperties{{"country_Code", "ID"},
+                                             {"ad_Format", "INTER"},
+                                             {"ad_Source", "MAX"},
+                                             {"networkName", "ironsource"},
+                                             {"coinNum", 120}}));
 }
 
 TEST_F(AnalyticsManagerTest, TheLogLineListsThePropertiesWithoutTheEventName) {

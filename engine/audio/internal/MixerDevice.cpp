@@ -3,6 +3,7 @@
 
 #include "engine/audio/internal/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,7 +21,7 @@ constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 
 int MixVolume(float gain) {
-    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return RoundToInt(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
 class MixerDevice final : public AudioDevice {

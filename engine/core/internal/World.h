@@ -172,7 +172,7 @@ class World {
     };
 
     Scene activeScene_{""};
-    Scene persistentScene_{"DontDestroyOnLoad"};
+    Scene persistentScene_{"KeepAcrossScenes"};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until swept
     std::size_t nullComponents_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/LifeToken.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rounding.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenValues.h"
 
@@ -16,13 +17,13 @@ namespace zeph::engine::tweenfx_detail {
 
 // Rounds half to even, as the engine rounds everywhere.
 inline float Snap(float v, bool on) {
-    return on ? std::nearbyint(v) : v;
+    return on ? static_cast<float>(RoundHalfEven(v)) : v;
 }
 inline Vec2 Snap(Vec2 v, bool on) {
-    return on ? Vec2{std::nearbyint(v.x), std::nearbyint(v.y)} : v;
+    return on ? Vec2{Snap(v.x, true), Snap(v.y, true)} : v;
 }
 inline Vec3 Snap(Vec3 v, bool on) {
-    return on ? Vec3{std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)} : v;
+    return on ? Vec3{Snap(v.x, true), Snap(v.y, true), Snap(v.z, true)} : v;
 }
 
 inline TweenVec3 ToTween(Vec3 v) {

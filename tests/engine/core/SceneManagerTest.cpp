@@ -44,7 +44,7 @@ TEST_F(Scenes, LoadHappensAtEndOfFrameAndReplacesTheObjects) {
 TEST_F(Scenes, KeptObjectsSurviveAndCallbacksSeeTheNewScene) {
     GameObject* keeper = GameObject::Create("keeper");
     GameObject* kid = GameObject::Create("kid", keeper);
-    DontDestroyOnLoad(kid);  // keeps its root, with the whole tree
+    KeepAcrossScenes(kid);  // keeps its root, with the whole tree
     std::vector<std::string> loaded;
     const int id = SceneManager::AddSceneLoaded([&loaded](Scene& s) { loaded.push_back(s.Name()); });
     SceneManager::LoadScene("Alpha");

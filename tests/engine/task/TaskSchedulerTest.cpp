@@ -6,40 +6,7 @@
 #include "engine/task/CompletionSource.h"
 #include "engine/task/Task.h"
 #include "engine/task/Wait.h"
-
-#include <cstdlib>
-#include <new>
-
-// Counts heap allocations while a test asks for it; everything else goes to malloc as usual.
-namespace {
-bool countingAllocations = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (countingAllocations) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace zeph::engine {
 namespace {
@@ -133,17 +100,16 @@ Task<> AwaitSpin() {
 }
 
 TEST_F(TaskSchedulerTest, SteadyPassesAllocateNothing) {
+    if (!testsupport::kCountsAllocations) GTEST_SKIP() << "allocations are not counted under the sanitizers";
     LifeToken owner;
     for (int i = 0; i < 50; ++i) {
         Spin(i % 4).Forget(owner.Watch());
         AwaitSpin().Forget();
     }
     Frames(20);
-    allocations = 0;
-    countingAllocations = true;
+    const testsupport::AllocationCount allocations;
     Frames(100);
-    countingAllocations = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace zeph {
+namespace zeph::engine {
 
 [[nodiscard]] inline double RoundHalfEven(double value) {
     if (!std::isfinite(value)) return value;
@@ -28,4 +28,4 @@ template <class Int = int>
     return static_cast<Int>(r);
 }
 
-}  // namespace zeph
+}  // namespace zeph::engine
