@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/app/Rendering.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -90,11 +91,7 @@ bool StartRendering(const RunOptions& options) {
     def.width = options.screenWidth;
     def.height = options.screenHeight;
     if (options.headless && options.screenshot.empty()) def.target = RenderTargetKind::Null;
-    if (!RenderSystem::Init(def)) return false;
-    UI::SetScreenSize(options.screenWidth, options.screenHeight);
-    RenderSystem::AddContributor([](DrawList& list) { UI::BuildDrawList(list); });
-    PlayerLoop::AddHook(LoopPhase::Render, [] { RenderSystem::RenderFrame(); });
-    return true;
+    return engine::StartRendering(def);
 }
 
 int StopRendering(const RunOptions& options, int exitCode) {

@@ -16,6 +16,7 @@
 #include "QelUI/UITextTypeUtility.h"
 #include "QelUI/UIToggle.h"
 #include "QelUiTest.h"
+#include "engine/app/Rendering.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Sprite.h"
@@ -43,10 +44,7 @@ class ScreenshotTest : public QelUiTest {
   protected:
     void SetUp() override {
         QelUiTest::SetUp();
-        started = engine::RenderSystem::Init({.headless = true, .width = kW, .height = kH});
-        engine::UI::SetScreenSize(kW, kH);
-        engine::RenderSystem::AddContributor([](engine::DrawList& list) { engine::UI::BuildDrawList(list); });
-        engine::PlayerLoop::AddHook(engine::LoopPhase::Render, engine::RenderSystem::RenderFrame);
+        started = engine::StartRendering({.headless = true, .width = kW, .height = kH});
     }
     void TearDown() override {
         engine::PlayerLoop::Shutdown();

@@ -6,6 +6,7 @@
 #include "audio_fx/RpCanvasSource.h"
 #include "audio_fx/UIRBFlyItem.h"
 #include "audio_fx/UITouchPS.h"
+#include "engine/app/Rendering.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -89,11 +90,8 @@ class FlyingCoinShotTest : public AudioFxFixture {
         AudioFxFixture::SetUp();
         engine::Input::Reset();
         engine::UI::Reset();
-        started_ = engine::RenderSystem::Init({.headless = true, .width = kWidth, .height = kHeight});
+        started_ = engine::StartRendering({.headless = true, .width = kWidth, .height = kHeight});
         if (!started_) return;
-        engine::UI::SetScreenSize(kWidth, kHeight);
-        engine::RenderSystem::AddContributor([](engine::DrawList& list) { engine::UI::BuildDrawList(list); });
-        engine::PlayerLoop::AddHook(engine::LoopPhase::Render, engine::RenderSystem::RenderFrame);
         BuildScene();
     }
 

@@ -4,6 +4,7 @@
 // checks that every label took its language's text and font, and that the drawn pixels changed.
 
 #include "I18nFixture.h"
+#include "engine/app/Rendering.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/OffscreenTarget.h"
@@ -36,10 +37,7 @@ class I18NScreenshotTest : public I18nFixture {
         I18nFixture::SetUp();
         UseShippedAssets();
         engine::PlayerLoop::Shutdown();
-        started = engine::RenderSystem::Init({.headless = true, .width = kW, .height = kH});
-        engine::UI::SetScreenSize(kW, kH);
-        engine::RenderSystem::AddContributor([](engine::DrawList& list) { engine::UI::BuildDrawList(list); });
-        engine::PlayerLoop::AddHook(engine::LoopPhase::Render, engine::RenderSystem::RenderFrame);
+        started = engine::StartRendering({.headless = true, .width = kW, .height = kH});
     }
     void TearDown() override {
         engine::PlayerLoop::Shutdown();

@@ -4,6 +4,7 @@
 // kind of renderer and each UI widget, and leaves its screenshot under the build folder to be looked at.
 // The scene runs once for the suite; each test reads the last frame.
 
+#include "engine/app/Rendering.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -26,11 +27,8 @@ namespace {
 class GalleryTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        started = RenderSystem::Init({.headless = true, .width = 1080, .height = 2400});
+        started = StartRendering({.headless = true, .width = 1080, .height = 2400});
         if (!started) return;
-        UI::SetScreenSize(1080, 2400);
-        RenderSystem::AddContributor([](DrawList& list) { UI::BuildDrawList(list); });
-        PlayerLoop::AddHook(LoopPhase::Render, RenderSystem::RenderFrame);
         RegisterGalleryScene();
         log::Capture capture;
         SceneManager::LoadScene("gallery");
