@@ -9,7 +9,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Gallery.h"
+#include "engine/gallery/Gallery.h"
 #include "engine/scene/RenderSystem.h"
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"

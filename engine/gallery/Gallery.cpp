@@ -1,4 +1,4 @@
-#include "engine/scene/Gallery.h"
+#include "engine/gallery/Gallery.h"
 
 // Sections: [Gallery pieces]  [Layout helpers]  [The UI canvas]  [The scene]
 //

@@ -9,7 +9,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/scene/Gallery.h"
+#include "engine/gallery/Gallery.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
