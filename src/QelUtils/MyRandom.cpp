@@ -1,6 +1,5 @@
 #include "QelUtils/MyRandom.h"
 
-#include "QelUtils/Rounding.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
