@@ -1,6 +1,8 @@
 #pragma once
 // Colours as hexadecimal text.
 
+#include "QelUtils/Geometry.h"
+
 #include <string>
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A count of 100-nanosecond ticks from 1970-01-01 00:00:00 plus a kind saying which clock it reads.
 
-#include "QelUtils/TimeUtils.h"
-
 #include <chrono>
+#include <cstdint>
+#include <ratio>
 
 namespace zeph {
 

@@ -1,7 +1,9 @@
 #pragma once
 // One coloured debug line that Gizmos records.
 
-namespace zeph::engine {
+#include "QelUtils/Geometry.h"
+
+namespace zeph {
 
 struct GizmoLine {
     Vector3 from;
@@ -9,4 +11,4 @@ struct GizmoLine {
     Color color;
 };
 
-}  // namespace zeph::engine
+}  // namespace zeph

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace zeph::engine {
+namespace zeph {
 
 class Gizmos {
   public:
@@ -21,4 +21,4 @@ class Gizmos {
     static void Clear();
 };
 
-}  // namespace zeph::engine
+}  // namespace zeph

@@ -1,6 +1,8 @@
 #pragma once
 // Points, segments and lines in 2-D and 3-D. No state; safe on any thread.
 
+#include "QelUtils/Geometry.h"
+
 namespace zeph {
 
 class Math3d {

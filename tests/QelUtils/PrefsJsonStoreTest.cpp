@@ -1,5 +1,6 @@
 #include "QelUtils/PrefsJsonStore.h"
 
+#include "QelUtils/MemoryPrefsStore.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>

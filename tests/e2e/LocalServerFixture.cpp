@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "QelUtils/MemoryPrefsStore.h"
 #include "QelUtils/PrefsJsonStore.h"
 #include "device_analytics/DeviceInfo.h"
 #include "engine/net/Net.h"

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "QelUtils/MemoryPrefsStore.h"
 #include "QelUtils/PrefsJsonStore.h"
 #include "device_analytics/WireJson.h"
 #include "engine/core/Log.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include "QelUtils/MemoryPrefsStore.h"
 #include "QelUtils/PrefsJsonStore.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
