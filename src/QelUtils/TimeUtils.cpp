@@ -2,7 +2,6 @@
 #include "QelUtils/DateTime.h"
 #include "QelUtils/TimeStamp.h"
 
-
 #include <ctime>
 
 namespace zeph {
