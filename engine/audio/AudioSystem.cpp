@@ -23,7 +23,7 @@ namespace {
 using detail::ClipData;
 using detail::Voice;
 
-// ---- [SECTION] state
+// ---- state
 
 struct AudioState {
     std::unique_ptr<detail::AudioDevice> device;
@@ -66,7 +66,7 @@ AudioState& Ready() {
     return s;
 }
 
-// ---- [SECTION] voices
+// ---- voices
 
 float GainOf(const AudioState& s, const Voice& v) {
     if (s.mute || v.mute) return 0;
@@ -178,7 +178,7 @@ double Position(const AudioState& s, const Voice& v) {
 
 }  // namespace
 
-// ---- [SECTION] system
+// ---- system
 
 void AudioSystem::Init(bool headless) {
     AudioState& s = State();
@@ -357,7 +357,7 @@ void AudioSystem::ClearRecorded() {
     for (Voice& v : s.voices) v.record = static_cast<std::size_t>(-1);
 }
 
-// ---- [SECTION] sources
+// ---- sources
 
 namespace detail {
 

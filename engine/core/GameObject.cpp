@@ -103,7 +103,7 @@ void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg
     }
 }
 
-// ------------------------------------------------------------------------------- Object functions
+// ---- Object functions
 
 void Destroy(Object* object, float delaySeconds) {
     World::Get().Destroy(object, delaySeconds);

@@ -8,7 +8,7 @@
 
 namespace zeph::engine {
 
-// ------------------------------------------------------------------------------------------- Routine
+// ---- Routine
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
@@ -77,7 +77,7 @@ bool BeginCondition(Routine::Handle h, WaitKind kind, bool (*check)(void*), void
     return true;
 }
 
-// ---------------------------------------------------------------------------------- RoutineScheduler
+// ---- RoutineScheduler
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.handle_ || routine.handle_.done()) {

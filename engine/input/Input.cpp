@@ -277,8 +277,7 @@ bool KeyBit(const std::bitset<kKeySlots>& bits, KeyCode key) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------------
-// InputScript
+// ---- InputScript
 
 InputScript& InputScript::Add(Step step) {
     if (step.frame < 0) {
@@ -321,8 +320,7 @@ InputScript& InputScript::KeyRelease(int frame, KeyCode key) {
     return Add({frame, Step::Kind::KeyRelease, 0, {}, key});
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Input: the frame
+// ---- Input: the frame
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -357,8 +355,7 @@ void Input::Reset() {
     s.screenHeight = height;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Input: reading
+// ---- Input: reading
 
 int Input::TouchCount() {
     return static_cast<int>(State().pointers.size());
@@ -425,8 +422,7 @@ void Input::SetAcceleration(Acceleration value) {
     State().acceleration = value;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Input: feeding
+// ---- Input: feeding
 
 void Input::HandleSdlEvent(const SDL_Event& event) {
     using K = Event::Kind;

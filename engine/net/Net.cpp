@@ -27,9 +27,7 @@
 namespace zeph::engine {
 namespace {
 
-// ---------------------------------------------------------------------------------------------------
-// [SECTION] Checks made before a request is sent
-// ---------------------------------------------------------------------------------------------------
+// ---- Checks made before a request is sent
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -108,9 +106,7 @@ std::vector<std::string> HeaderLines(const WebRequest& request) {
     return lines;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// [SECTION] Sessions: what the worker runs and which answers are still owed
-// ---------------------------------------------------------------------------------------------------
+// ---- Sessions: what the worker runs and which answers are still owed
 
 struct Pending {
     Net::Callback done;
@@ -224,9 +220,7 @@ void Submit(WebRequest request, Net::Callback done, std::function<void()> cancel
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------------
-// [SECTION] Net
-// ---------------------------------------------------------------------------------------------------
+// ---- Net
 
 void Net::Init() {
     (void)CurrentSession();

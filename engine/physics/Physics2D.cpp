@@ -28,7 +28,7 @@ Vec2 FromB2(b2Vec2 v) {
     return {v.x, v.y};
 }
 
-// [state] ------------------------------------------------------------------------------------------------
+// ---- [state]
 
 // Never freed, so that components destroyed during static destruction still find a (possibly empty)
 // slot rather than a destroyed one.
@@ -168,7 +168,7 @@ void PushTransforms(SceneState& s) {
 
 }  // namespace physics_internal
 
-// [step] -------------------------------------------------------------------------------------------------
+// ---- [step]
 
 PhysicsWorld& Physics2D::World() {
     return *pi::Get().world;
@@ -263,7 +263,7 @@ void Physics2D::Simulate(float dt) {
     s->stepping = false;
 }
 
-// [delivery] ---------------------------------------------------------------------------------------------
+// ---- [delivery]
 
 namespace {
 
@@ -393,7 +393,7 @@ void Physics2D::Reset() {
     Slot().reset();
 }
 
-// [queries] ----------------------------------------------------------------------------------------------
+// ---- [queries]
 
 namespace {
 

@@ -49,7 +49,7 @@ class Physics2D {
     [[nodiscard]] static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 
-    // --- layers (0..31; 0 is "Default")
+    // ---- layers (0..31; 0 is "Default")
     static void SetLayerName(int layer, std::string_view name);
     [[nodiscard]] static int NameToLayer(std::string_view name);  // -1 when unnamed
     [[nodiscard]] static std::string_view LayerToName(int layer);
@@ -59,7 +59,7 @@ class Physics2D {
     static void SetLayerCollision(std::string_view a, std::string_view b, bool collide);
     [[nodiscard]] static bool GetLayerCollision(int a, int b);
 
-    // --- queries: nearest first, colliders whose layer is in the mask. A distance of kInfinity is capped
+    // ---- queries: nearest first, colliders whose layer is in the mask. A distance of kInfinity is capped
     // at PhysicsWorld::kMaxQueryDistance. Circle casts report a starting overlap at distance 0.
     [[nodiscard]] static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                               std::uint32_t layerMask = kAllLayers);

@@ -131,7 +131,7 @@ void SortNearestFirst(std::vector<RaycastHit>& hits) {
 
 }  // namespace
 
-// [Impl] -------------------------------------------------------------------------------------------------
+// ---- [Impl]
 
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     explicit Impl(const PhysicsWorldDef& def)
@@ -484,7 +484,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     }
 }
 
-// [bodies] -----------------------------------------------------------------------------------------------
+// ---- [bodies]
 
 BodyHandle PhysicsWorld::CreateBody(const BodyDef& def) {
     if (impl_->WorldLocked("CreateBody")) return {};
@@ -694,7 +694,7 @@ void PhysicsWorld::SetContactCallback(BodyHandle body, ContactCallback callback)
     slot->callback = callback ? std::make_shared<ContactCallback>(std::move(callback)) : nullptr;
 }
 
-// [colliders] --------------------------------------------------------------------------------------------
+// ---- [colliders]
 
 namespace {
 
@@ -882,7 +882,7 @@ void PhysicsWorld::SetUserData(ColliderHandle collider, void* userData) {
     if (ColliderSlot* slot = impl_->Collider(collider, "SetUserData")) slot->userData = userData;
 }
 
-// [queries] ----------------------------------------------------------------------------------------------
+// ---- [queries]
 
 namespace {
 

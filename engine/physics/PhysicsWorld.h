@@ -38,7 +38,7 @@ class PhysicsWorld {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // --- World and layers
+    // ---- World and layers
     // Advances by `dt` seconds, then delivers the step's events (and any queued since the last step)
     // before returning. Not re-entrant: a Step from inside an event handler is logged and skipped.
     void Step(float dt);
@@ -53,7 +53,7 @@ class PhysicsWorld {
     // Existing contacts between the two layers end (with exit events) at the next step.
     void SetLayerCollision(int a, int b, bool collide);
 
-    // --- Bodies
+    // ---- Bodies
     BodyHandle CreateBody(const BodyDef& def = {});
     // Ends the body's contacts (the other side gets exits after the next step, or later in the current
     // delivery when called from a handler) and invalidates its handle and its colliders' handles.
@@ -91,7 +91,7 @@ class PhysicsWorld {
     // The body's contact and trigger events; an empty callback removes it.
     void SetContactCallback(BodyHandle body, ContactCallback callback);
 
-    // --- Colliders
+    // ---- Colliders
     // An invalid handle (and a logged line) for a bad body or bad sizes.
     ColliderHandle AddCollider(BodyHandle body, const ColliderDef& def);
     void DestroyCollider(ColliderHandle collider);
@@ -108,7 +108,7 @@ class PhysicsWorld {
     [[nodiscard]] void* GetUserData(ColliderHandle collider) const;
     void SetUserData(ColliderHandle collider, void* userData);
 
-    // --- Queries
+    // ---- Queries
     // `direction` need not be unit length; `distance` must be positive (an infinite one is capped at
     // kMaxQueryDistance). Only colliders whose layer bit is set in `mask` are seen. Rays see a shape only
     // from outside it, as Box2D casts them; circle casts report a starting overlap at distance 0.

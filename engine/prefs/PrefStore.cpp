@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// [values] ----------------------------------------------------------------------------------------
+// ---- [values]
 
 // The stored type tags; their numbers are on disk.
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
@@ -41,7 +41,7 @@ struct KeyHash {
 using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
-// [file] ------------------------------------------------------------------------------------------
+// ---- [file]
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
@@ -145,7 +145,7 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
     return aside;
 }
 
-// [sqlite] ----------------------------------------------------------------------------------------
+// ---- [sqlite]
 
 constexpr int kApplicationId = 0x7A657068;  // "zeph"
 constexpr int kSchemaVersion = 1;

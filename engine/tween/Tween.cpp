@@ -22,7 +22,7 @@ struct TweenFactory {
 
 namespace {
 
-// [Pool] ------------------------------------------------------------------------------------------------
+// ---- [Pool]
 
 enum class Kind : std::uint8_t { Value, Sequence, Callback };
 enum class State : std::uint8_t { Free, Active, Killed };
@@ -178,7 +178,7 @@ void BumpGeneration(Core& c) {
     if (++c.generation == 0) c.generation = 1;
 }
 
-// [Driving] ---------------------------------------------------------------------------------------------
+// ---- [Driving]
 
 // What one drive of a root tween may do: which root to check after each callback, and whether the
 // callbacks of nested tweens and of sequence timelines fire.
@@ -382,7 +382,7 @@ DriveContext RootContext(std::uint32_t slot, bool internalCallbacks) {
     return {slot, P().cores[slot].generation, internalCallbacks};
 }
 
-// [Killing] ---------------------------------------------------------------------------------------------
+// ---- [Killing]
 
 // The generation moves on at once, so every handle reads dead even while OnKill runs; the slot is
 // recycled only once no callback is on the stack.
@@ -440,7 +440,7 @@ int ForEachRootWithId(const TweenId& id, Fn fn) {
 
 }  // namespace
 
-// [Handles] ---------------------------------------------------------------------------------------------
+// ---- [Handles]
 
 namespace {
 
@@ -537,7 +537,7 @@ void TweenHandle::Goto(float time, bool andPlay) const {
     FlushIfIdle();
 }
 
-// [Settings] --------------------------------------------------------------------------------------------
+// ---- [Settings]
 
 namespace detail {
 namespace {
@@ -682,7 +682,7 @@ void SetCallback(const TweenHandle& h, Callback which, std::function<void()> fn)
     }
 }
 
-// [Factories] -------------------------------------------------------------------------------------------
+// ---- [Factories]
 
 TweenHandle MakeValueTween(int size, const float* from, const float* to, float duration, ValueGetter getter,
                            ValueSetter setter) {
@@ -762,7 +762,7 @@ Tween Tween::Text(std::string from, std::string to, float duration,
                                   [typing = std::move(typing)](const float* in) { typing->Show(in[0]); });
 }
 
-// [Sequence] --------------------------------------------------------------------------------------------
+// ---- [Sequence]
 
 namespace {
 
@@ -899,7 +899,7 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     return *this;
 }
 
-// [Tweens] ----------------------------------------------------------------------------------------------
+// ---- [Tweens]
 
 void Tweens::Update() {
     Pool& p = P();

@@ -41,7 +41,7 @@
 
 namespace zeph::engine {
 
-// [Types] -----------------------------------------------------------------------------------------------
+// ---- [Types]
 
 enum class LoopType {
     Restart,      // every loop runs start → end
@@ -51,7 +51,7 @@ enum class LoopType {
 
 inline constexpr int kInfiniteLoops = -1;
 
-// [Handles] ---------------------------------------------------------------------------------------------
+// ---- [Handles]
 
 // A checked reference to a pooled tween or sequence: a slot and the slot's generation when it was made.
 // The empty handle, and any handle whose tween died, read as not active.
@@ -195,7 +195,7 @@ class BasicTween : public TweenHandle {
     }
 };
 
-// [Tween] -----------------------------------------------------------------------------------------------
+// ---- [Tween]
 
 namespace detail {
 using ValueGetter = std::function<void(float*)>;
@@ -237,7 +237,7 @@ class Tween : public BasicTween<Tween> {
                       std::function<void(std::string_view)> setter);
 };
 
-// [Sequence] --------------------------------------------------------------------------------------------
+// ---- [Sequence]
 
 // A timeline of tweens, intervals and callbacks that plays, loops, pauses and dies as one. Build it
 // before it starts; once it starts (next update) it is locked and further building is ignored with a
@@ -260,7 +260,7 @@ class Sequence : public BasicTween<Sequence> {
     explicit Sequence(const TweenHandle& h) : BasicTween<Sequence>(h) {}
 };
 
-// [Tweens] ----------------------------------------------------------------------------------------------
+// ---- [Tweens]
 
 // The tween engine as a whole: the frame update and the calls by id. An id here matches a tween's id
 // or its target, whichever it was given; only tweens outside sequences are looked at.

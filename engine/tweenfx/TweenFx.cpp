@@ -82,7 +82,7 @@ Tween MoveAxis(const char* name, Transform* t, int axis, bool local, float end, 
 
 }  // namespace
 
-// [Position] --------------------------------------------------------------------------------------------
+// ---- [Position]
 
 Tween DOMove(Transform* t, Vec3 end, float duration, bool snapping) {
     if (!t) return Missing("DOMove");
@@ -114,7 +114,7 @@ Tween DOLocalMoveY(Transform* t, float end, float duration, bool snapping) {
     return MoveAxis("DOLocalMoveY", t, 1, true, end, duration, snapping);
 }
 
-// [Scale] -----------------------------------------------------------------------------------------------
+// ---- [Scale]
 
 Tween DOScale(Transform* t, Vec3 end, float duration) {
     if (!t) return Missing("DOScale");
@@ -126,7 +126,7 @@ Tween DOScale(Transform* t, float end, float duration) {
     return DOScale(t, Vec3{end, end, end}, duration);
 }
 
-// [Rotation] --------------------------------------------------------------------------------------------
+// ---- [Rotation]
 
 namespace {
 
@@ -289,7 +289,7 @@ Tween DOPath(Transform* t, std::vector<Vec3> waypoints, float duration, PathType
                            [t, state](float p) { SetLastingPosition(t, FromTween(state->path.Sample(p))); }));
 }
 
-// [Renderers] -------------------------------------------------------------------------------------------
+// ---- [Renderers]
 
 Tween DOFade(SpriteRenderer* s, float endAlpha, float duration) {
     if (!s) return Missing("DOFade");
@@ -343,7 +343,7 @@ Tween DOColor(LineRenderer* line, LineColours from, LineColours to, float durati
                 line, line->Watch());
 }
 
-// [Audio] -----------------------------------------------------------------------------------------------
+// ---- [Audio]
 
 Tween DOFade(AudioSource* source, float endVolume, float duration, LifeWatch owner) {
     if (!source) return Missing("DOFade");

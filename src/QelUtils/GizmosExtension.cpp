@@ -12,7 +12,7 @@
 
 namespace zeph {
 
-// ---------------------------------------------------------------------------------------- [Gizmos]
+// ---- [Gizmos]
 
 namespace {
 
@@ -152,7 +152,7 @@ void Gizmos::Clear() {
     State().lines.clear();
 }
 
-// ------------------------------------------------------------------------------- [GizmosExtension]
+// ---- [GizmosExtension]
 
 void GizmosExtension::DrawPoint(Vector3 position, Color color, float scale) {
     ColorScope scope(color);

@@ -11,7 +11,7 @@
 
 namespace zeph {
 
-// ------------------------------------------------------------------------------------ NamedObjectPool
+// ---- NamedObjectPool
 
 NamedObjectPool::NamedObjectPool(std::string name, engine::GameObject* tpl, engine::GameObject* parentObject,
                                  int /*initialSize: a new pool always starts with one object*/,
@@ -94,7 +94,7 @@ void NamedObjectPool::Put(PoolObject* poolObject) {
     if (!poolObject->isPooled) Store(poolObject);
 }
 
-// ---------------------------------------------------------------------------------------- PoolManager
+// ---- PoolManager
 
 PoolManager& PoolManager::Instance() {
     static engine::Handle<PoolManager> instance;

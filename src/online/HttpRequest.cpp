@@ -15,9 +15,7 @@ namespace log = engine::log;
 using engine::Task;
 using engine::WebMethod;
 
-// ---------------------------------------------------------------------------------------------------
-// [SECTION] Set-up, token and address
-// ---------------------------------------------------------------------------------------------------
+// ---- Set-up, token and address
 
 HttpRequestOptions HttpRequestOptions::FromSettings() {
     HttpRequestOptions options;
@@ -68,9 +66,7 @@ Task<> HttpRequest::WaitForToken() {
     co_await engine::async::WaitUntil(tokenHeld);
 }
 
-// ---------------------------------------------------------------------------------------------------
-// [SECTION] Reply decoding
-// ---------------------------------------------------------------------------------------------------
+// ---- Reply decoding
 
 std::string HttpRequest::Decrypt(std::string_view answer) const {
     auto plain = DeviceInfo::DecryptAes(answer, options_.keyText);
@@ -105,9 +101,7 @@ Task<Reply<Out>> HttpRequest::Call(Route route, std::optional<std::string> reque
     co_return reply;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// [SECTION] Operations
-// ---------------------------------------------------------------------------------------------------
+// ---- Operations
 
 Task<Reply<LoginResponseData>> HttpRequest::Login(Reply<LoginResponseData> fallback) {
     const std::string url = Address("/user/login");

@@ -22,7 +22,7 @@ using engine::Input;
 using engine::IPointerClickHandler;
 using engine::PointerEventData;
 
-// ------------------------------------------------------------------------ GlobalEventListener
+// ---- GlobalEventListener
 
 class EventListenerComponent : public testing::SceneTest {
   protected:
@@ -64,7 +64,7 @@ TEST_F(EventListenerComponent, RenamingTheKeyWhileEnabledStillUnsubscribes) {
     GlobalEvent::Dispatcher("Renamed");  // no actions: nothing happens
 }
 
-// ------------------------------------------------------------------------------ pointer events
+// ---- pointer events
 
 class ClickTaker : public engine::ComponentT<ClickTaker>, public IPointerClickHandler {
   public:
@@ -219,7 +219,7 @@ TEST_F(Pointer, ForwardRunsTheTargetThenSuccessThenAreaClick) {
     EXPECT_EQ(order, (std::vector<std::string>{"target", "success", "area"}));
 }
 
-// ---------------------------------------------------------------------- AutoTrigger, messages
+// ---- AutoTrigger, messages
 
 class Owner : public engine::ComponentT<Owner> {
   public:

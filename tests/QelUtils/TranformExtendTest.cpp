@@ -64,7 +64,7 @@ TEST_F(Children, FirstLastAndDestroyingChildren) {
     EXPECT_EQ(parent->transform()->ChildCount(), 0);
 }
 
-// ---------------------------------------------------------------------------- CameraSurround
+// ---- CameraSurround
 
 class TestCamera : public engine::ComponentT<TestCamera>, public ISurroundCamera {
   public:

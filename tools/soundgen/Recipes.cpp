@@ -383,7 +383,7 @@ void AddGameMusic(std::vector<Recipe>& all) {
 std::vector<Recipe> Build() {
     std::vector<Recipe> all;
 
-    // ---- [SECTION] the engine gallery's effects
+    // ---- the engine gallery's effects
     all.push_back({.name = "se/click",
                    .length = 0.06,
                    .tones = {{.wave = Wave::Sine,
@@ -443,7 +443,7 @@ std::vector<Recipe> Build() {
         all.push_back(std::move(lose));
     }
 
-    // ---- [SECTION] music
+    // ---- music
     // bgm/loop_a: eight bars at 160 beats a minute over C, Am, F, G twice; every voice ends inside the
     // last bar, so the loop joins at silence. 22.05 kHz keeps the file near half a megabyte.
     {
@@ -475,9 +475,9 @@ std::vector<Recipe> Build() {
         all.push_back(std::move(loop));
     }
 
-    // ---- [SECTION] the game's effects
+    // ---- the game's effects
     AddGameEffects(all);
-    // ---- [SECTION] the game's music
+    // ---- the game's music
     AddGameMusic(all);
     return all;
 }

@@ -45,7 +45,7 @@ void World::Collect() {
     --passDepth_;
 }
 
-// ---------------------------------------------------------------------------------------- [lifetime]
+// ---- [lifetime]
 
 GameObject* World::NewObject(std::string name, Transform* parent, bool activeSelf) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -158,7 +158,7 @@ void World::KeepOnLoad(GameObject* go) {
     persistentScene_.roots_.push_back(root);
 }
 
-// ------------------------------------------------------------------------------------- [destruction]
+// ---- [destruction]
 
 void World::Destroy(Object* object, float delaySeconds) {
     if (!object || !object->IsAlive()) return;
@@ -275,7 +275,7 @@ void World::DestroyObjectNow(GameObject* go) {
         formerParent->NotifyChildrenChanged();
 }
 
-// ------------------------------------------------------------------------------------------- [clone]
+// ---- [clone]
 
 GameObject* World::CopyTree(const GameObject* source, Transform* parent, bool isRoot) {
     // The root is made inactive so that no hook runs until the whole copy exists.
@@ -315,7 +315,7 @@ GameObject* World::Clone(const GameObject* source, Transform* parent) {
     return root->IsAlive() ? root : nullptr;
 }
 
-// ------------------------------------------------------------------------------------------ [passes]
+// ---- [passes]
 
 void World::RunPendingStarts() {
     if (pendingStart_.empty()) return;
@@ -409,7 +409,7 @@ void World::QuitPass() {
     }
 }
 
-// ------------------------------------------------------------------------------------------- [reset]
+// ---- [reset]
 
 void World::Reset() {
     PassScope scope;

@@ -55,7 +55,7 @@ Routine Forever(std::string label) {
     }
 }
 
-// ------------------------------------------------------------------------ each wait, by frame of resume
+// ---- each wait, by frame of resume
 
 enum class Kind { Frame, Seconds, Realtime, Until, While, EndOfFrame };
 
