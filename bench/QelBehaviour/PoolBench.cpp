@@ -3,7 +3,7 @@
 
 #include "bench/common/AllocationCounter.h"
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 

@@ -1,5 +1,5 @@
 // Parsing a level table of 1,009 rows whose map cells are 880-character level strings.
-#include "QelUtils/CSVManager.h"
+#include "QelUtils/csv/CSVManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Parses arbitrary bytes as a CSV table and reads typed rows out of it.
-#include "QelUtils/CSVManager.h"
+#include "QelUtils/csv/CSVManager.h"
 
 #include "engine/core/Log.h"
 

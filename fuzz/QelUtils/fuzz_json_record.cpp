@@ -1,5 +1,5 @@
 // Loads arbitrary bytes as a stored JSON record through the preference store.
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "QelBehaviour/BhvShake.h"
 #include "QelBehaviour/BhvSineGroup.h"
 #include "QelBehaviour/BhvTimer.h"
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"

@@ -3,7 +3,7 @@
 // and filling a layout with exactly so many pooled children. The pool itself (BhvEasyPool) sits in the
 // foundation library because its registries are built on it; these build on its Get and Put.
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Routine.h"
 
 namespace zeph {

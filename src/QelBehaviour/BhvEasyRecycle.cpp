@@ -1,6 +1,6 @@
 #include "QelBehaviour/BhvEasyRecycle.h"
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
 

@@ -1,7 +1,7 @@
 #include "QelBehaviour/BhvParticlesCtrl.h"
 
-#include "QelUtils/BhvEasyPool.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"

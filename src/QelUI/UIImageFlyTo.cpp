@@ -5,7 +5,7 @@
 #include "QelUI/UIInputCounter.h"
 #include "QelUI/UISafeArea.h"
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/random/Random.h"

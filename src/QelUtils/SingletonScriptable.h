@@ -3,8 +3,8 @@
 // "_Android" variant first) through the engine's resources, or an empty T when neither exists. T is a
 // record with a field list (RecordFields.h); the asset is its JSON form, read as the JSON records are.
 
-#include "QelUtils/JsonRecord.h"
 #include "QelUtils/TypeName.h"
+#include "QelUtils/records/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 

@@ -7,7 +7,7 @@
 // The pool group is made when the component wakes; the event listener is on while it is enabled.
 
 #include "QelBehaviour/BhvParticlesCtrl.h"
-#include "QelUtils/EasyPoolGroup.h"
+#include "QelUtils/pools/EasyPoolGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

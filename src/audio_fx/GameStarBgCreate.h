@@ -3,7 +3,7 @@
 // over five depth layers, rebuilt at the start of every level, placed in world units (UIStarBgCreate is
 // the same builder for a UI canvas).
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "audio_fx/StarBgCreateBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the starry backdrops share: stars from one pool per depth layer, under one node per layer.
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"

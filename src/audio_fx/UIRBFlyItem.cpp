@@ -1,6 +1,6 @@
 #include "audio_fx/UIRBFlyItem.h"
 
-#include "QelUtils/IPoolRecycle.h"
+#include "QelUtils/pools/IPoolRecycle.h"
 #include "audio_fx/RpCanvasSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

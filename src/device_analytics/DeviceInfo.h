@@ -8,7 +8,7 @@
 // and prove nothing against a reader of the app: they are kept only because the server speaks them.
 // What protects the exchange is TLS, always verified by engine/net.
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 #include "engine/crypto/Result.h"
 
 #include <cstdint>

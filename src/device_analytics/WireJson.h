@@ -8,7 +8,7 @@
 // exact decimal form, 64-bit members stay 64-bit, and invalid UTF-8 becomes U+FFFD instead of a refusal.
 // Reading: missing keys keep defaults, unknown keys are ignored, a JSON null leaves an optional absent.
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>

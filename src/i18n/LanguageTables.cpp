@@ -1,6 +1,6 @@
 #include "i18n/LanguageTables.h"
 
-#include "QelUtils/CSVManager.h"
+#include "QelUtils/csv/CSVManager.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Fixed values of the application beside its configuration asset: AppConst and GameKind, RemoteData (the
 // carrier of saved records' JSON texts) and the two field-less build-settings assets.
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <string>
 #include <string_view>

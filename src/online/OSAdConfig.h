@@ -2,7 +2,7 @@
 // OSAdConfig: the application's identity and ad-network settings, the configuration asset
 // "OSAdConfig/OSAdConfig" that each build fills in (package name, app code, analytics ids, test units).
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <string>
 #include <tuple>

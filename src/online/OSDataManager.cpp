@@ -1,6 +1,6 @@
 #include "online/OSDataManager.h"
 
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "device_analytics/WireJson.h"
 #include "engine/core/Log.h"
 

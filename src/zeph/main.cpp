@@ -5,7 +5,7 @@
 
 #include "DemoScene.h"
 #include "QelBehaviour/BehaviourDemo.h"
-#include "QelUtils/EnginePrefsStore.h"
+#include "QelUtils/prefs/EnginePrefsStore.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/gallery/Gallery.h"

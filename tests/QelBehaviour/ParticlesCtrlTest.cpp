@@ -2,8 +2,8 @@
 
 #include "BehaviourTest.h"
 #include "QelBehaviour/BhvParticlesCtrl.h"
-#include "QelUtils/BhvEasyPool.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "QelUtils/ArrayTool.h"
-#include "QelUtils/SerializeTool.h"
+#include "QelUtils/records/SerializeTool.h"
 
 #include "engine/core/Log.h"
 

@@ -1,5 +1,5 @@
-#include "QelUtils/CSVManager.h"
-#include "QelUtils/CsvTable.h"
+#include "QelUtils/csv/CSVManager.h"
+#include "QelUtils/csv/CsvTable.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 
-#include "QelUtils/MemoryPrefsStore.h"
+#include "QelUtils/prefs/MemoryPrefsStore.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>

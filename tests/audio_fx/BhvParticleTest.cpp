@@ -2,8 +2,8 @@
 // measured run time, the timing of a play, each end action of both types, and plays cut short.
 
 #include "AudioFxFixture.h"
-#include "QelUtils/BhvEasyPool.h"
-#include "QelUtils/EasyPoolMgr.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "audio_fx/BhvParticle.h"
 #include "audio_fx/RBBhvParticle.h"
 #include "engine/core/GameObject.h"

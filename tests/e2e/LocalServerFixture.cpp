@@ -2,8 +2,8 @@
 
 #include <csignal>
 
-#include "QelUtils/MemoryPrefsStore.h"
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/MemoryPrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "device_analytics/DeviceInfo.h"
 #include "engine/net/Net.h"
 #include "engine/platform/MainThread.h"

@@ -1,6 +1,6 @@
 // Loading the word table, the section file and text tables from small texts.
 
-#include "QelUtils/CSVManager.h"
+#include "QelUtils/csv/CSVManager.h"
 #include "engine/core/Log.h"
 #include "i18n/LanguageTables.h"
 

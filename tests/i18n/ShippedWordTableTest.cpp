@@ -2,7 +2,7 @@
 // placeholders its caller fills.
 
 #include "I18nFixture.h"
-#include "QelUtils/CSVManager.h"
+#include "QelUtils/csv/CSVManager.h"
 #include "engine/core/Log.h"
 #include "i18n/TextKeys.h"
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "QelUtils/MemoryPrefsStore.h"
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/MemoryPrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "device_analytics/WireJson.h"
 #include "engine/core/Log.h"
 

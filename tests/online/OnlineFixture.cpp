@@ -3,8 +3,8 @@
 #include <fstream>
 #include <thread>
 
-#include "QelUtils/MemoryPrefsStore.h"
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/MemoryPrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/platform/MainThread.h"

@@ -1,7 +1,7 @@
 #pragma once
 // GameConfigParam: the game configuration limits (red-packet interval, video limits, full-screen switches).
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <tuple>
 

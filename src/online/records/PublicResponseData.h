@@ -3,7 +3,7 @@
 // ResponseData<Data>, a reply record: the envelope's keys first, then `data`. Texts and nested records
 // may be absent, because the logic asks whether the server sent them; see WireJson.h for their JSON form.
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // URLInfoData: an older form of the device descriptor, kept for its JSON form; DeviceInfo is what is sent.
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <string>
 #include <tuple>

@@ -1,7 +1,7 @@
 #pragma once
 // The withdrawal conditions of one practice-balance stage, and a list of them.
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <tuple>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "QelUtils/CsvTable.h"
+#include "QelUtils/csv/CsvTable.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // by template path (or template name). Its object sits far out of view so that resting objects never
 // show.
 
-#include "QelUtils/NamedObjectPool.h"
+#include "QelUtils/pools/NamedObjectPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

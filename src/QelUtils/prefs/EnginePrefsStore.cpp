@@ -1,6 +1,6 @@
-#include "QelUtils/EnginePrefsStore.h"
+#include "QelUtils/prefs/EnginePrefsStore.h"
 
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "engine/prefs/Prefs.h"
 
 #include <memory>

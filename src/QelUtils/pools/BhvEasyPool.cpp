@@ -1,4 +1,4 @@
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "QelUtils/IPoolRecycle.h"
+#include "QelUtils/pools/IPoolRecycle.h"
 
 #include "engine/core/GameObject.h"
 

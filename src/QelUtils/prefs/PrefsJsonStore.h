@@ -4,9 +4,9 @@
 // (namespace, a dot and the type name; just the type name for a type without namespace), so the keys stay
 // the ones earlier builds wrote, whatever the C++ type is called.
 
-#include "QelUtils/IPrefsStore.h"
-#include "QelUtils/JsonRecord.h"
 #include "QelUtils/Singleton.h"
+#include "QelUtils/prefs/IPrefsStore.h"
+#include "QelUtils/records/JsonRecord.h"
 #include "engine/core/Log.h"
 
 #include <memory>

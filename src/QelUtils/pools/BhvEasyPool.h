@@ -12,7 +12,7 @@
 // component first and the template child after it. To set cloneObject and initCacheSize from code, make
 // the pool's object inactive first, or call Init.
 
-#include "QelUtils/IPoolRecycle.h"
+#include "QelUtils/pools/IPoolRecycle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

@@ -1,4 +1,4 @@
-#include "QelUtils/EasyPoolMgr.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 
 #include "QelUtils/TranformExtend.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
-#include "QelUtils/ObjectListPool.h"
+#include "QelUtils/pools/ObjectListPool.h"
 
-#include "QelUtils/IPoolRecycle.h"
+#include "QelUtils/pools/IPoolRecycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -1,6 +1,6 @@
-#include "QelUtils/PoolManager.h"
-#include "QelUtils/NamedObjectPool.h"
-#include "QelUtils/PoolObject.h"
+#include "QelUtils/pools/PoolManager.h"
+#include "QelUtils/pools/NamedObjectPool.h"
+#include "QelUtils/pools/PoolObject.h"
 
 #include "QelUtils/TemplateAssets.h"
 #include "engine/core/GameObject.h"

@@ -2,8 +2,8 @@
 // CSVManager: the process-wide registry of parsed CSV tables by name, and the typed row readers that fill
 // a record's fields (see RecordFields.h) from the columns of the same name.
 
-#include "QelUtils/CsvTable.h"
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/csv/CsvTable.h"
+#include "QelUtils/records/RecordFields.h"
 #include "engine/core/Log.h"
 
 #include <cctype>

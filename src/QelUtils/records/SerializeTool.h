@@ -2,9 +2,9 @@
 // SerializeTool: copying same-named fields from one record into another (see RecordFields.h), and the
 // text form of grids: cells joined with ',' and rows with ';' ("1,2;3,4").
 
-#include "QelUtils/RecordFields.h"
 #include "QelUtils/StringExtensions.h"
 #include "QelUtils/StringTool.h"
+#include "QelUtils/records/RecordFields.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>

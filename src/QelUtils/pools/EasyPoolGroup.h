@@ -3,7 +3,7 @@
 // loader or, without one, from the template path folder + "/" + name (TemplateAssets). The effect
 // manager and the red-bag controller take their objects through it.
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Handle.h"
 
 #include <functional>

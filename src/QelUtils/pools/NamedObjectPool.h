@@ -2,7 +2,7 @@
 // One pool of objects marked with PoolObject, growing by its PoolGrowMode; its top resting object is
 // also the template of further clones, so one always stays behind.
 
-#include "QelUtils/PoolObject.h"
+#include "QelUtils/pools/PoolObject.h"
 #include "engine/core/Handle.h"
 
 #include <string>

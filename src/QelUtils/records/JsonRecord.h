@@ -5,8 +5,8 @@
 // missing from the text keep the record's defaults and unknown members are ignored; a member of the
 // wrong type throws JsonRecordError.
 
-#include "QelUtils/RecordFields.h"
-#include "QelUtils/SerializableDictionary.h"
+#include "QelUtils/records/RecordFields.h"
+#include "QelUtils/records/SerializableDictionary.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "QelUtils/EasyPoolGroup.h"
+#include "QelUtils/pools/EasyPoolGroup.h"
 
 #include "QelUtils/TemplateAssets.h"
 #include "engine/core/GameObject.h"

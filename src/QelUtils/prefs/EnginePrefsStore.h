@@ -3,7 +3,7 @@
 // (zeph::engine::Prefs). The program attaches it once at start-up with UseEnginePrefs(); tests keep
 // their in-memory store.
 
-#include "QelUtils/IPrefsStore.h"
+#include "QelUtils/prefs/IPrefsStore.h"
 
 namespace zeph {
 

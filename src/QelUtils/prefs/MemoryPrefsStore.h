@@ -1,7 +1,7 @@
 #pragma once
 // A preference store in memory; tests use it, and it stands in until the engine's store is wired in.
 
-#include "QelUtils/IPrefsStore.h"
+#include "QelUtils/prefs/IPrefsStore.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "QelUtils/CSVManager.h"
+#include "QelUtils/csv/CSVManager.h"
 
 #include <cerrno>
 #include <cstdlib>

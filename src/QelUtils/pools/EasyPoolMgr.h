@@ -6,7 +6,7 @@
 // The registration reads the children present when the component wakes: a builder adds it after the
 // pool children, or calls init() again once they exist.
 
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
