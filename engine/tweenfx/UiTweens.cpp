@@ -6,10 +6,10 @@
 #include "engine/tweenfx/internal/Shortcut.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace zeph::engine::TweenFx {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/layout/CanvasScaler.h"
 
 #include <algorithm>
 

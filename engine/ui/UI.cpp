@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/internal/CanvasWalk.h"
 #include "engine/ui/internal/DrawContext.h"
 #include "engine/ui/internal/Geometry.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/widgets/InputField.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -4,7 +4,7 @@
 // ignores clicks for 0.1 s. Screens call Bind on creation with their own root.
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace zeph {
 

@@ -4,8 +4,8 @@
 #include "QelUI/UISwitchChild.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/widgets/Slider.h"
 
 namespace zeph {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 
 namespace zeph {
 

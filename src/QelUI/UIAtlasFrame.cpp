@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // tab and the strip tells its listeners. UIGroupTab and the page view's dots are other strips.
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tweenfx/TweenFx.h"
 #include "engine/tweenfx/UiTweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include "QelUtils/ArrayTool.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 
 #include <functional>
 #include <string>

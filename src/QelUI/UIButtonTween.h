@@ -4,7 +4,7 @@
 #include "QelUI/PresetTween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace zeph {
 

@@ -12,9 +12,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/tweenfx/TweenFx.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,7 @@
 #include "QelUI/IUIIndex.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiColor.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Physics3D.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/UiEvent.h"
 
 #include <optional>
 #include <string>

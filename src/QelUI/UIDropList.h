@@ -3,9 +3,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace zeph {
 

@@ -4,7 +4,7 @@
 #include "QelUI/IUIIndex.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 
 namespace zeph {
 

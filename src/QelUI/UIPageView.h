@@ -7,12 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/UiEvent.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <functional>
 

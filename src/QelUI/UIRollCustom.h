@@ -3,7 +3,7 @@
 
 #include "QelUI/UIRollNumber.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace zeph {
 

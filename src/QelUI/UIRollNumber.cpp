@@ -4,7 +4,7 @@
 #include "QelUtils/StringTool.h"
 #include "engine/core/Rounding.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/widgets/Slider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "QelUtils/StringTool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "QelUI/UISlicedProgressBar.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace zeph {
 

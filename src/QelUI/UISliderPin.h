@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/widgets/Slider.h"
 
 namespace zeph {
 

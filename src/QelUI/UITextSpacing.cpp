@@ -1,7 +1,7 @@
 #include "QelUI/UITextSpacing.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <algorithm>
 #include <string>

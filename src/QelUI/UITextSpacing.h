@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/TextMeshEffect.h"
+#include "engine/ui/graphics/TextMeshEffect.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <functional>
 #include <string>

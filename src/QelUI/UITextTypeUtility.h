@@ -2,7 +2,7 @@
 // Drives a UITextType from code.
 
 #include "QelUI/UITextType.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <string>
 

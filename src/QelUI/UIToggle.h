@@ -5,9 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/UiEvent.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <functional>
 #include <memory>

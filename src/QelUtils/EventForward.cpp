@@ -1,6 +1,6 @@
 #include "QelUtils/EventForward.h"
 
-#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/events/ExecuteEvents.h"
 
 namespace zeph {
 

@@ -3,7 +3,7 @@
 // handlers, and when one of them took it runs SuccessAction and then OnAreaClick.
 
 #include "engine/core/Component.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 #include <functional>
 #include <vector>

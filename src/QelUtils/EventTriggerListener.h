@@ -11,7 +11,7 @@
 
 #include "QelUtils/EventDelegate.h"
 #include "engine/core/Component.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace zeph {
 

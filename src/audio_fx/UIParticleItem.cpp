@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/UIParticleRenderer.h"
+#include "engine/ui/graphics/UIParticleRenderer.h"
 
 namespace zeph {
 

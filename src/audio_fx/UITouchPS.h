@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/UIParticleRenderer.h"
+#include "engine/ui/graphics/UIParticleRenderer.h"
 
 namespace zeph {
 

@@ -3,7 +3,7 @@
 // when no record names the language), sized by sizeMode. Without records it never touches the image.
 
 #include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "i18n/I18NComponent.h"
 #include "i18n/I18NSprites.h"
 

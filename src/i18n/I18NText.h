@@ -6,7 +6,7 @@
 // the text's font is chosen by its language code, so an entry's font becomes that font's code.
 
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "i18n/I18NComponent.h"
 #include "i18n/I18NTextRules.h"
 

@@ -1,6 +1,6 @@
 #include "QelUI/ButtonClickBinder.h"
 #include "QelUiTest.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>

@@ -22,8 +22,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/RenderSystem.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/support/OutputDir.h"
 
 #include <array>

@@ -15,10 +15,10 @@
 #include "QelUiTest.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Collider3D.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/layout/CanvasScaler.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 
 #include <vector>
 

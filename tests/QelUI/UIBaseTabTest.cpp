@@ -5,7 +5,7 @@
 #include "QelUI/UIGroupTab.h"
 #include "QelUI/UILayoutFill.h"
 #include "QelUiTest.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 #include "QelUI/UIDropList.h"
 #include "QelUI/UIPageView.h"
 #include "QelUiTest.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 #include <vector>
 

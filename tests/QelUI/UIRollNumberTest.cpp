@@ -1,8 +1,8 @@
 #include "QelUI/UIRollCustom.h"
 #include "QelUI/UIRollNumber.h"
 #include "QelUiTest.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Slider.h"
 
 #include <limits>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "QelUI/UITextTimer.h"
 #include "QelUiTest.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "QelUI/UITextType.h"
 #include "QelUI/UITextTypeUtility.h"
 #include "QelUiTest.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <string>
 #include <vector>

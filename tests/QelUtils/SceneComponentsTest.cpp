@@ -7,8 +7,8 @@
 #include "SceneTestSupport.h"
 #include "UiSceneSupport.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <string>
 #include <vector>

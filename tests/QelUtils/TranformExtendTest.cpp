@@ -2,7 +2,7 @@
 #include "QelUtils/TranformExtend.h"
 #include "SceneTestSupport.h"
 #include "UiSceneSupport.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <cmath>
 #include <string>

@@ -4,9 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <string>
 

@@ -15,12 +15,12 @@
 #include "engine/scene/CameraComponent.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
-#include "engine/ui/UIParticleRenderer.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIParticleRenderer.h"
+#include "engine/ui/layout/CanvasScaler.h"
 #include "tests/support/OutputDir.h"
 
 #include <memory>

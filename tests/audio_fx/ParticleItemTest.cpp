@@ -10,7 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIParticleRenderer.h"
+#include "engine/ui/graphics/UIParticleRenderer.h"
 
 #include <string>
 

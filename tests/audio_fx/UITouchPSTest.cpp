@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
-#include "engine/ui/UIParticleRenderer.h"
+#include "engine/ui/graphics/UIParticleRenderer.h"
 
 namespace zeph::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/gallery/Gallery.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/RenderSystem.h"
-#include "engine/ui/RecyclingListView.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/RecyclingListView.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
 #include <SDL_image.h>

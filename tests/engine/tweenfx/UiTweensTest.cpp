@@ -15,11 +15,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace zeph::engine::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/layout/CanvasScaler.h"
 
 #include <cmath>
 

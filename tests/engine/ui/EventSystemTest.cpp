@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace zeph::engine::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Math.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace zeph::engine::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "DrawnQuads.h"
 #include "UiTestSupport.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <algorithm>
 #include <cmath>

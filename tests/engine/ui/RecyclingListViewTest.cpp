@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/widgets/RecyclingListView.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 #include <set>
 

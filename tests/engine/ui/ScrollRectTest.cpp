@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 #include <cmath>
 

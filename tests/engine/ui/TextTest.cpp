@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextMeshEffect.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/TextMeshEffect.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 
 namespace zeph::engine::testing {
 namespace {

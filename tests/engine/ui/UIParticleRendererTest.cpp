@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/UIParticleRenderer.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/UIParticleRenderer.h"
+#include "engine/ui/layout/CanvasScaler.h"
 
 namespace zeph::engine::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/RectMask2D.h"
 
 namespace zeph::engine::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include "UiTestSupport.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "tests/support/OutputDir.h"
 
 #include <cstdlib>
