@@ -41,7 +41,7 @@
 namespace zeph::engine {
 namespace {
 
-// [Gallery pieces] --------------------------------------------------------------------------------------
+// ---- [Gallery pieces]
 
 // Part of a sprite by an amount (the world renderer has no filled mode; the UI's images do).
 class GalleryFill : public ComponentT<GalleryFill, Renderer> {
@@ -83,7 +83,7 @@ class GalleryOrbit : public ComponentT<GalleryOrbit> {
     }
 };
 
-// [Layout helpers] --------------------------------------------------------------------------------------
+// ---- [Layout helpers]
 
 GameObject* At(const char* name, Vec3 position, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
@@ -120,7 +120,7 @@ void NoShadow(TextMesh* text) {
     text->SetSettings(settings);
 }
 
-// [The UI canvas] ---------------------------------------------------------------------------------------
+// ---- [The UI canvas]
 
 // Canvas units are pixels of the 1080 x 2400 reference screen, origin bottom left, y up.
 constexpr UiColor kBackdrop{0.36f, 0.40f, 0.62f, 1.0f};  // tints the cream panel a slate blue
@@ -292,7 +292,7 @@ void BuildWidgets() {
     UiRecyclingList(w, 540.0f, 40.0f, 470.0f, 610.0f);
 }
 
-// [The scene] -------------------------------------------------------------------------------------------
+// ---- [The scene]
 
 void BuildGallery(Scene&) {
     GameObject* cameraObject = At("Main Camera", {0.0f, 0.0f, -10.0f}, nullptr);

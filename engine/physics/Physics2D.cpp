@@ -81,7 +81,7 @@ Collider2D* ColliderOf(const SceneState& s, ColliderHandle handle) {
     return ColliderById(s, reinterpret_cast<std::uintptr_t>(s.world->GetUserData(handle)));
 }
 
-// [linked bodies] ----------------------------------------------------------------------------------------
+// ---- [linked bodies]
 
 namespace {
 
@@ -341,7 +341,7 @@ void Deliver(std::vector<pi::QueuedContact>& events) {
 
 }  // namespace
 
-// [world settings and layers] ----------------------------------------------------------------------------
+// ---- [world settings and layers]
 
 Vec2 Physics2D::Gravity() {
     return FromB2(World().Gravity());

@@ -19,7 +19,7 @@ namespace {
 
 namespace pi = physics_internal;
 
-// [slots and events] -------------------------------------------------------------------------------------
+// ---- [slots and events]
 
 struct BodySlot {
     b2Body* body = nullptr;  // null: the slot is free
@@ -418,7 +418,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     };
 };
 
-// [world and layers] -------------------------------------------------------------------------------------
+// ---- [world and layers]
 
 PhysicsWorld::PhysicsWorld(const PhysicsWorldDef& def) : impl_(std::make_unique<Impl>(def)) {}
 PhysicsWorld::~PhysicsWorld() = default;

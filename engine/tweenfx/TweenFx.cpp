@@ -175,7 +175,7 @@ Tween DOLocalRotate(Transform* t, Vec3 endEuler, float duration, RotateMode mode
     return Rotate("DOLocalRotate", t, endEuler, duration, mode, true);
 }
 
-// [Punch and shake] -------------------------------------------------------------------------------------
+// ---- [Punch and shake]
 
 namespace {
 
@@ -251,7 +251,7 @@ Tween DOShakeRotation(Transform* t, float duration, float strength, int vibrato,
     return DOShakeRotation(t, duration, Vec3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
 
-// [Jump and path] ---------------------------------------------------------------------------------------
+// ---- [Jump and path]
 
 Tween DOJump(Transform* t, Vec3 end, float jumpPower, int numJumps, float duration, bool snapping) {
     if (!t) return Missing("DOJump");

@@ -297,7 +297,7 @@ TEST_F(PrefStoreTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally) {
     EXPECT_FALSE(store.HasKey("nul"));
 }
 
-// [bad files] -------------------------------------------------------------------------------------
+// ---- [bad files]
 
 std::string SqliteFile(const fs::path& path, const char* sql) {
     sqlite3* db = nullptr;
@@ -414,7 +414,7 @@ TEST_F(PrefStoreTest, EmptyFileBecomesAStoreWithoutWarning) {
     }
 }
 
-// [unreachable paths] -----------------------------------------------------------------------------
+// ---- [unreachable paths]
 
 TEST_F(PrefStoreTest, UnreachablePathLogsAnErrorAndWorksInMemory) {
     WriteFile(folder_ / "file", "x");
