@@ -3,14 +3,7 @@
 #include "engine/render/Font.h"
 
 namespace zeph {
-namespace {
-
-static_assert(static_cast<int>(engine::Text::Anchor::LowerRight) ==
-                  static_cast<int>(TextAnchor::LowerRight) &&
-              static_cast<int>(engine::Text::Anchor::MiddleCenter) ==
-                  static_cast<int>(TextAnchor::MiddleCenter));
-
-}  // namespace
+namespace {}  // namespace
 
 std::string LanguageCodeForFont(const engine::Font& font, GameLanguage preferred) {
     const std::string_view code = LanguageCode(preferred);
@@ -42,12 +35,9 @@ bool I18NText::Rebind() {
 bool I18NText::Setup() {
     if (!Rebind()) return false;
     const engine::Text& text = *text_;
-    cached_ = TextSettings{nullptr,
-                           text.lineSpacing,
-                           text.fontSize,
-                           text.resizeTextMaxSize,
-                           static_cast<TextAnchor>(text.alignment),
-                           I18NTextRules::StyleOf(text.bold, text.italic)};
+    cached_ = I18NTextSettings{nullptr,        text.lineSpacing,
+                               text.fontSize,  text.resizeTextMaxSize,
+                               text.alignment, I18NTextRules::StyleOf(text.bold, text.italic)};
     cachedLanguage_ = text.language;
     appliedFont_ = nullptr;
     key_ = text.text;
@@ -60,13 +50,10 @@ bool I18NText::Setup() {
     return true;
 }
 
-TextSettings I18NText::Current(const engine::Text& text) const {
-    return TextSettings{appliedFont_,
-                        text.lineSpacing,
-                        text.fontSize,
-                        text.resizeTextMaxSize,
-                        static_cast<TextAnchor>(text.alignment),
-                        I18NTextRules::StyleOf(text.bold, text.italic)};
+I18NTextSettings I18NText::Current(const engine::Text& text) const {
+    return I18NTextSettings{appliedFont_,   text.lineSpacing,
+                            text.fontSize,  text.resizeTextMaxSize,
+                            text.alignment, I18NTextRules::StyleOf(text.bold, text.italic)};
 }
 
 void I18NText::Refresh() {
@@ -85,14 +72,14 @@ void I18NText::ApplyFont(const I18NFonts* entry, bool force) {
     if (_dontOverwrite && !force) return;
     engine::Text* text = text_.Get();
     if (text == nullptr) return;
-    const TextSettings result = I18NTextRules::ApplyFont(Current(*text), cached_, entry);
+    const I18NTextSettings result = I18NTextRules::ApplyFont(Current(*text), cached_, entry);
     appliedFont_ = result.font;
     text->language =
         result.font != nullptr ? LanguageCodeForFont(*result.font, entry->lang) : cachedLanguage_;
     text->lineSpacing = result.lineSpacing;
     text->fontSize = result.fontSize;
     text->resizeTextMaxSize = result.maxSize;
-    text->alignment = static_cast<engine::Text::Anchor>(result.alignment);
+    text->alignment = result.alignment;
     text->bold = I18NTextRules::IsBold(result.fontStyle);
     text->italic = I18NTextRules::IsItalic(result.fontStyle);
 }

@@ -41,11 +41,11 @@ class I18NText : public I18NComponent<I18NText> {
     bool Rebind();
     void RefreshCurrent() { Refresh(); }
     void Teardown() { ApplyFont(nullptr, true); }
-    [[nodiscard]] TextSettings Current(const engine::Text& text) const;
+    [[nodiscard]] I18NTextSettings Current(const engine::Text& text) const;
 
     std::string key_;
     engine::Handle<engine::Text> text_;
-    TextSettings cached_;         // cached_.font is null: the text's own language code stands for it
+    I18NTextSettings cached_;     // cached_.font is null: the text's own language code stands for it
     std::string cachedLanguage_;  // the text's language code at set-up
     engine::Font* appliedFont_ = nullptr;
 };

@@ -3,17 +3,9 @@
 namespace zeph {
 namespace {
 
-static_assert(static_cast<int>(engine::TextAnchor::LowerRight) == static_cast<int>(TextAnchor::LowerRight) &&
-              static_cast<int>(engine::TextAnchor::MiddleCenter) ==
-                  static_cast<int>(TextAnchor::MiddleCenter));
-
-TextSettings FromMesh(const engine::TextSettings& s) {
-    return TextSettings{s.font,
-                        s.lineSpacing,
-                        s.size,
-                        s.maxSize,
-                        static_cast<TextAnchor>(s.alignment),
-                        I18NTextRules::StyleOf(s.bold, s.italic)};
+I18NTextSettings FromMesh(const engine::TextSettings& s) {
+    return I18NTextSettings{s.font,    s.lineSpacing, s.size,
+                            s.maxSize, s.alignment,   I18NTextRules::StyleOf(s.bold, s.italic)};
 }
 
 }  // namespace
@@ -53,14 +45,14 @@ void I18NTextMesh::ApplyFont(const I18NFonts* entry, bool force) {
     engine::TextMesh* mesh = mesh_.Get();
     if (mesh == nullptr) return;
     engine::TextSettings settings = mesh->Settings();
-    TextSettings result = I18NTextRules::ApplyFont(FromMesh(settings), cached_, entry);
+    I18NTextSettings result = I18NTextRules::ApplyFont(FromMesh(settings), cached_, entry);
     if (entry != nullptr && entry->customAlignment)
         result.alignment = I18NTextRules::WithHorizontal(FromMesh(settings).alignment, entry->alignment);
     // The font carries what it is drawn with, so setting it is all a material change would do.
     settings.font = result.font;
     settings.lineSpacing = result.lineSpacing;
     settings.size = result.fontSize;
-    settings.alignment = static_cast<engine::TextAnchor>(result.alignment);
+    settings.alignment = result.alignment;
     settings.bold = I18NTextRules::IsBold(result.fontStyle);
     settings.italic = I18NTextRules::IsItalic(result.fontStyle);
     mesh->SetSettings(settings);

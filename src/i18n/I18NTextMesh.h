@@ -39,7 +39,7 @@ class I18NTextMesh : public I18NComponent<I18NTextMesh> {
 
     std::string key_;
     engine::Handle<engine::TextMesh> mesh_;
-    TextSettings cached_;
+    I18NTextSettings cached_;
 };
 
 }  // namespace zeph

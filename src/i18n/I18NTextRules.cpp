@@ -12,14 +12,14 @@ int I18NTextRules::OffsetFontSize(int size, int percent) {
         std::clamp<long long>(result, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-TextAnchor I18NTextRules::MapAlignment(TextAnchor cached, TextAlignment alignment) {
+engine::TextAnchor I18NTextRules::MapAlignment(engine::TextAnchor cached, TextAlignment alignment) {
     struct RowAnchors {
-        TextAnchor left, center, right;
+        engine::TextAnchor left, center, right;
     };
     static constexpr RowAnchors kRows[] = {
-        {TextAnchor::UpperLeft, TextAnchor::UpperCenter, TextAnchor::UpperRight},
-        {TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight},
-        {TextAnchor::LowerLeft, TextAnchor::LowerCenter, TextAnchor::LowerRight},
+        {engine::TextAnchor::UpperLeft, engine::TextAnchor::UpperCenter, engine::TextAnchor::UpperRight},
+        {engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleCenter, engine::TextAnchor::MiddleRight},
+        {engine::TextAnchor::LowerLeft, engine::TextAnchor::LowerCenter, engine::TextAnchor::LowerRight},
     };
     for (const auto& row : kRows) {
         if (cached != row.left && cached != row.right) continue;
@@ -30,10 +30,10 @@ TextAnchor I18NTextRules::MapAlignment(TextAnchor cached, TextAlignment alignmen
     return cached;
 }
 
-TextAnchor I18NTextRules::WithHorizontal(TextAnchor anchor, TextAlignment alignment) {
+engine::TextAnchor I18NTextRules::WithHorizontal(engine::TextAnchor anchor, TextAlignment alignment) {
     const int row = static_cast<int>(anchor) / 3;
     const int side = std::clamp(static_cast<int>(alignment), 0, 2);
-    return static_cast<TextAnchor>(row * 3 + side);
+    return static_cast<engine::TextAnchor>(row * 3 + side);
 }
 
 FontStyle I18NTextRules::StyleOf(bool bold, bool italic) {
@@ -42,10 +42,10 @@ FontStyle I18NTextRules::StyleOf(bool bold, bool italic) {
     return italic ? FontStyle::Italic : FontStyle::Normal;
 }
 
-TextSettings I18NTextRules::ApplyFont(const TextSettings& current, const TextSettings& cached,
-                                      const I18NFonts* entry) {
+I18NTextSettings I18NTextRules::ApplyFont(const I18NTextSettings& current, const I18NTextSettings& cached,
+                                          const I18NFonts* entry) {
     if (entry == nullptr) return cached;
-    TextSettings result = current;
+    I18NTextSettings result = current;
     result.font = entry->font != nullptr ? entry->font : cached.font;
     if (entry->customLineSpacing) result.lineSpacing = entry->lineSpacing;
     if (entry->customFontSizeOffset) {

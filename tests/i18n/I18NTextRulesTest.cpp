@@ -23,7 +23,7 @@ TEST(I18NTextRules, FontSizeOffsetTruncatesTowardsZero) {
 }
 
 TEST(I18NTextRules, AlignmentMapping) {
-    using A = TextAnchor;
+    using A = engine::TextAnchor;
     using E = TextAlignment;
     struct Case {
         A cached;
@@ -52,7 +52,7 @@ class ApplyFontTest : public ::testing::Test {
   protected:
     engine::Font* const ownFont = reinterpret_cast<engine::Font*>(0x10);
     engine::Font* const thaiFont = reinterpret_cast<engine::Font*>(0x20);
-    const TextSettings cached{ownFont, 1.0f, 40, 60, TextAnchor::MiddleRight, FontStyle::Normal};
+    const I18NTextSettings cached{ownFont, 1.0f, 40, 60, engine::TextAnchor::MiddleRight, FontStyle::Normal};
 };
 
 TEST_F(ApplyFontTest, OffsetsStartFromTheCachedSizeAndNoEntryRestoresAll) {
@@ -69,19 +69,19 @@ TEST_F(ApplyFontTest, OffsetsStartFromTheCachedSizeAndNoEntryRestoresAll) {
     smaller.customFontStyle = true;
     smaller.fontStyle = FontStyle::Bold;
 
-    const TextSettings once = I18NTextRules::ApplyFont(cached, cached, &smaller);
-    const TextSettings expected{thaiFont, 1.4f, 34, 51, TextAnchor::MiddleLeft, FontStyle::Bold};
+    const I18NTextSettings once = I18NTextRules::ApplyFont(cached, cached, &smaller);
+    const I18NTextSettings expected{thaiFont, 1.4f, 34, 51, engine::TextAnchor::MiddleLeft, FontStyle::Bold};
     EXPECT_EQ(once, expected);
     // Applying again does not compound.
     EXPECT_EQ(I18NTextRules::ApplyFont(once, cached, &smaller), expected);
 
     // An entry that overrides nothing keeps what is there, and brings the label's own font back.
     I18NFonts plain;
-    const TextSettings kept = I18NTextRules::ApplyFont(once, cached, &plain);
+    const I18NTextSettings kept = I18NTextRules::ApplyFont(once, cached, &plain);
     EXPECT_EQ(kept.fontSize, 34);
     EXPECT_EQ(kept.maxSize, 51);
     EXPECT_EQ(kept.font, ownFont);
-    EXPECT_EQ(kept.alignment, TextAnchor::MiddleLeft);
+    EXPECT_EQ(kept.alignment, engine::TextAnchor::MiddleLeft);
 
     EXPECT_EQ(I18NTextRules::ApplyFont(kept, cached, nullptr), cached);
 }
@@ -90,7 +90,7 @@ TEST_F(ApplyFontTest, MaxSizeMovesOnlyWithItsFlag) {
     I18NFonts larger;
     larger.customFontSizeOffset = true;
     larger.fontSizeOffsetPercent = 10;
-    const TextSettings result = I18NTextRules::ApplyFont(cached, cached, &larger);
+    const I18NTextSettings result = I18NTextRules::ApplyFont(cached, cached, &larger);
     EXPECT_EQ(result.fontSize, 44);
     EXPECT_EQ(result.maxSize, 60);
 }
