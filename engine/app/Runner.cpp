@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/app/Rendering.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -22,6 +23,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace zeph::engine {
 namespace {
@@ -36,6 +38,7 @@ void StartEngine(const RunOptions& options) {
     Platform::SetHeadless(options.headless);
     Platform::SetScreenSize(options.screenWidth, options.screenHeight);
     Input::SetScreenSize(options.screenWidth, options.screenHeight);
+    InputField::SetTextEntrySwitch(&SdlTextEntry);
 
     const std::filesystem::path assets = Resources::Root();
     std::vector<std::filesystem::path> overlays;
@@ -141,8 +144,7 @@ RunResult RunDesktop(const RunOptions& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::Quit();
-            Input::HandleSdlEvent(event);
-            UI::HandleSdlEvent(event);  // text entry for input fields
+            ForwardSdlEvent(event);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) counts as one long frame, never as seconds of game time.

@@ -11,7 +11,7 @@
 namespace zeph::engine {
 namespace {
 
-// Where a queued event came from. SDL's stream can be out of step with our state (a release lost while
+// Where a queued event came from. The device's stream can be out of step with our state (a release lost while
 // the window was unfocused), which is not misuse; only injected events log when they make no sense.
 enum class Source { Inject, Mouse, Finger, Keyboard };
 
@@ -32,7 +32,7 @@ struct Event {
     };
     Kind kind;
     int id = 0;  // pointer, or mouse button
-    SDL_FingerID finger = 0;
+    std::int64_t finger = 0;
     ScreenPoint at;
     KeyCode key = KeyCode::None;
     Source source = Source::Inject;
@@ -56,7 +56,7 @@ struct InputState {
     std::multimap<std::int64_t, Event> scheduled;  // equal frames keep the order they were added
     std::bitset<kKeySlots> keyHeld, keyDown, keyUp;
     std::bitset<kMouseButtons> buttonHeld, buttonDown, buttonUp;  // slot 0 unused: it is pointer 0
-    std::map<SDL_FingerID, int> fingers;
+    std::map<std::int64_t, int> fingers;
     ScreenPoint mouse;
     Acceleration acceleration;
     int screenWidth = 1080;
@@ -424,56 +424,33 @@ void Input::SetAcceleration(Acceleration value) {
 
 // ---- Input: feeding
 
-void Input::HandleSdlEvent(const SDL_Event& event) {
+void Input::FeedMouseMove(ScreenPoint at) {
+    Queue({Event::Kind::MouseMove, 0, 0, at, KeyCode::None, Source::Mouse});
+}
+
+void Input::FeedMouseButton(int button, bool down, ScreenPoint at) {
+    using K = Event::Kind;
+    Queue({K::MouseMove, 0, 0, at, KeyCode::None, Source::Mouse});
+    if (button == 0) {
+        Queue({down ? K::Press : K::Release, 0, 0, at, KeyCode::None, Source::Mouse});
+    } else if (button == 1 || button == 2) {
+        Queue({down ? K::ButtonDown : K::ButtonUp, button, 0, at, KeyCode::None, Source::Mouse});
+    }
+}
+
+void Input::FeedFinger(std::int64_t finger, FingerPhase phase, float x, float y) {
     using K = Event::Kind;
     const InputState& s = State();
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            // Touches also arrive as finger events; their mouse copies would count them twice.
-            if (event.button.which == SDL_TOUCH_MOUSEID) return;
-            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            const ScreenPoint at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-            Queue({K::MouseMove, 0, 0, at, KeyCode::None, Source::Mouse});
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                Queue({down ? K::Press : K::Release, 0, 0, at, KeyCode::None, Source::Mouse});
-            } else if (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE) {
-                const int button = event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-                Queue({down ? K::ButtonDown : K::ButtonUp, button, 0, at, KeyCode::None, Source::Mouse});
-            }
-            return;
-        }
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            Queue({K::MouseMove,
-                   0,
-                   0,
-                   {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
-                   KeyCode::None,
-                   Source::Mouse});
-            return;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const K kind = event.type == SDL_FINGERDOWN ? K::FingerDown
-                           : event.type == SDL_FINGERUP ? K::FingerUp
-                                                        : K::FingerMove;
-            const ScreenPoint at{event.tfinger.x * static_cast<float>(s.screenWidth),
-                                 event.tfinger.y * static_cast<float>(s.screenHeight)};
-            Queue({kind, 0, event.tfinger.fingerId, at, KeyCode::None, Source::Finger});
-            return;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (event.key.repeat != 0) return;
-            const KeyCode key = KeyFromSdl(event.key.keysym.sym);
-            if (key == KeyCode::None) return;
-            Queue({event.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, 0, 0, {}, key, Source::Keyboard});
-            return;
-        }
-        default:
-            return;
-    }
+    const K kind = phase == FingerPhase::Down ? K::FingerDown
+                   : phase == FingerPhase::Up ? K::FingerUp
+                                              : K::FingerMove;
+    const ScreenPoint at{x * static_cast<float>(s.screenWidth), y * static_cast<float>(s.screenHeight)};
+    Queue({kind, 0, finger, at, KeyCode::None, Source::Finger});
+}
+
+void Input::FeedKey(KeyCode key, bool down) {
+    if (key == KeyCode::None) return;
+    Queue({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, 0, 0, {}, key, Source::Keyboard});
 }
 
 void Input::SetScreenSize(int width, int height) {

@@ -1,12 +1,10 @@
 #pragma once
-// Pointers, keys and the accelerometer as the game reads them each frame. Events from SDL or from an
+// Pointers, keys and the accelerometer as the game reads them each frame. Events from the device or from an
 // injected script queue up and take effect only at BeginFrame, which the player loop calls first in a
 // frame, so a frame sees one steady state and its Down/Up edges. The mouse's left button is pointer 0,
 // and pointer 0 is the mouse's button 0 whichever drove it. Main thread only.
 
 #include "engine/input/KeyCode.h"
-
-#include <SDL2/SDL_events.h>
 
 #include <cstdint>
 #include <vector>
@@ -88,9 +86,15 @@ class Input {
     [[nodiscard]] static Acceleration GetAcceleration();
     static void SetAcceleration(Acceleration value);
 
-    // Feeds one SDL event (mouse, finger, key; others are ignored). Finger positions arrive normalized
-    // and are scaled by the screen size set here (the runner keeps it current).
-    static void HandleSdlEvent(const SDL_Event& event);
+    // What the device reports, fed by the app from its window system (engine/app/SdlEvents.h): the
+    // mouse at screen pixels (button 0 left, 1 right, 2 middle; others only move), fingers at normalized
+    // positions scaled by the screen size set here (the runner keeps it current), keys as pressed and
+    // released (a held key's repeats are not fed; None is ignored).
+    enum class FingerPhase { Down, Move, Up };
+    static void FeedMouseMove(ScreenPoint at);
+    static void FeedMouseButton(int button, bool down, ScreenPoint at);
+    static void FeedFinger(std::int64_t finger, FingerPhase phase, float x, float y);
+    static void FeedKey(KeyCode key, bool down);
     static void SetScreenSize(int width, int height);
 
     // Injection, for tests and replays: each call queues one event for the next BeginFrame.

@@ -1,8 +1,7 @@
 #pragma once
 // The keys the game reads, numbered as in the engine the game was first written for so that stored key
-// numbers keep their meaning. KeyFromSdl maps SDL's key codes onto them (None for keys the game ignores).
-
-#include <SDL2/SDL_keycode.h>
+// numbers keep their meaning. The app maps its window system's key codes onto them (None for keys the game
+// ignores).
 
 namespace zeph::engine {
 
@@ -65,7 +64,5 @@ enum class KeyCode : int {
     F11,
     F12,
 };
-
-[[nodiscard]] KeyCode KeyFromSdl(SDL_Keycode key);
 
 }  // namespace zeph::engine

@@ -11,8 +11,6 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/widgets/InputField.h"
 
-#include <SDL2/SDL_keycode.h>
-
 namespace zeph::engine {
 
 namespace {
@@ -111,15 +109,15 @@ void UI::BuildDrawList(DrawList& list) {
     }
 }
 
-void UI::HandleSdlEvent(const SDL_Event& event) {
+void UI::TypeText(std::string_view utf8) {
+    if (InputField* field = InputField::Focused()) field->HandleTextInput(std::string(utf8));
+}
+
+void UI::PressTextKey(KeyCode key) {
     InputField* field = InputField::Focused();
     if (field == nullptr) return;
-    if (event.type == SDL_TEXTINPUT) {
-        field->HandleTextInput(event.text.text);
-    } else if (event.type == SDL_KEYDOWN) {
-        if (event.key.keysym.sym == SDLK_BACKSPACE) field->HandleBackspace();
-        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) field->Submit();
-    }
+    if (key == KeyCode::Backspace) field->HandleBackspace();
+    if (key == KeyCode::Return) field->Submit();
 }
 
 void UI::Reset() {

@@ -4,10 +4,11 @@
 // Screen-space overlay canvases draw on kOverlaySortingLayer, above every world sprite.
 
 #include "engine/core/Math.h"
-
-#include <SDL2/SDL_events.h>
+#include "engine/input/KeyCode.h"
 
 #include <string>
+
+#include <string_view>
 
 namespace zeph::engine {
 
@@ -31,9 +32,10 @@ class UI {
     // in hierarchy order, each with the clip rect of the masks above it and faded by its canvas groups.
     static void BuildDrawList(DrawList& list);
 
-    // Text entry for the focused input field: SDL_TEXTINPUT inserts, Backspace deletes, Return ends the
-    // edit. Other events are ignored.
-    static void HandleSdlEvent(const SDL_Event& event);
+    // Text entry for the focused input field, fed by the app from its window system: typed text (UTF-8) is
+    // inserted; Backspace deletes, Return ends the edit, other keys are ignored.
+    static void TypeText(std::string_view utf8);
+    static void PressTextKey(KeyCode key);
 
     // Back to the defaults, with no focused field and no pointer state (tests and scene restarts).
     static void Reset();

@@ -2,6 +2,7 @@
 #include "QelUtils/TranformExtend.h"
 #include "SceneTestSupport.h"
 #include "UiSceneSupport.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/ui/widgets/Button.h"
 
 #include <cmath>
@@ -134,7 +135,7 @@ TEST_F(Orbit, ScrollClampsTheZoomAndTheMiddleButtonResets) {
     SDL_Event middle{};
     middle.type = SDL_MOUSEBUTTONDOWN;
     middle.button.button = SDL_BUTTON_MIDDLE;
-    Input::HandleSdlEvent(middle);
+    engine::ForwardSdlEvent(middle);
     Frames();
     EXPECT_EQ(orbit_->targetEulerAngles, (engine::Vec3{0, 0, 0}));
     EXPECT_FLOAT_EQ(orbit_->cameraScaler, 1);

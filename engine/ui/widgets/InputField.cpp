@@ -4,8 +4,6 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 
 namespace zeph::engine {
@@ -92,8 +90,13 @@ bool IsAsciiLetter(char32_t ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
-bool SdlTextInputAvailable() {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+void (*&TextEntrySwitch())(bool) {
+    static void (*turn)(bool) = nullptr;
+    return turn;
+}
+
+void TurnTextEntry(bool on) {
+    if (TextEntrySwitch() != nullptr) TextEntrySwitch()(on);
 }
 
 }  // namespace
@@ -186,12 +189,16 @@ bool InputField::isFocused() const {
     return FocusedField().Get() == this;
 }
 
+void InputField::SetTextEntrySwitch(void (*turn)(bool on)) {
+    TextEntrySwitch() = turn;
+}
+
 InputField* InputField::Focused() {
     return FocusedField().Get();
 }
 
 void InputField::ClearFocus() {
-    if (FocusedField() && SdlTextInputAvailable()) SDL_StopTextInput();
+    if (FocusedField()) TurnTextEntry(false);
     FocusedField().Reset();
 }
 
@@ -199,13 +206,13 @@ void InputField::ActivateInputField() {
     if (isFocused() || !IsActiveAndEnabled() || !IsInteractable()) return;
     if (InputField* other = Focused()) other->DeactivateInputField();
     FocusedField() = this;
-    if (SdlTextInputAvailable()) SDL_StartTextInput();
+    TurnTextEntry(true);
 }
 
 void InputField::DeactivateInputField() {
     if (!isFocused()) return;
     FocusedField().Reset();
-    if (SdlTextInputAvailable()) SDL_StopTextInput();
+    TurnTextEntry(false);
     onEndEdit.Invoke(text_);
 }
 

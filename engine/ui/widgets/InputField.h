@@ -1,6 +1,6 @@
 #pragma once
-// A one-line text entry. Pressing it selects and focuses it; while focused, text typed through SDL's
-// text input (UI::HandleSdlEvent, or HandleTextInput directly) is appended, each character checked
+// A one-line text entry. Pressing it selects and focuses it; while focused, text typed through the app's
+// text entry (UI::TypeText, or HandleTextInput directly) is appended, each character checked
 // against the content type, up to characterLimit characters (0: none). Focus ends on Return, on a press
 // elsewhere or when the field is disabled, and onEndEdit then hears the text. onValueChanged hears every
 // change. The text shows in textComponent, and the placeholder while the text is empty.
@@ -47,6 +47,9 @@ class InputField : public ComponentT<InputField, Selectable>, public IPointerCli
     // Ends the edit (onEndEdit) if focused.
     void DeactivateInputField();
     // The focused field, if any.
+    // The platform's text entry (an on-screen keyboard, an IME) on while a field is focused: the app
+    // installs the switch; without one, focusing only routes the typed text.
+    static void SetTextEntrySwitch(void (*turn)(bool on));
     [[nodiscard]] static InputField* Focused();
     // Drops the focus without events (tests, scene restarts).
     static void ClearFocus();

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/app/SdlEvents.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -173,7 +174,7 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
 TEST_F(InputTest, SdlMouseDrivesPointerZero) {
     std::vector<std::string> trace;
     auto frame = [&](std::initializer_list<SDL_Event> events) {
-        for (const SDL_Event& e : events) Input::HandleSdlEvent(e);
+        for (const SDL_Event& e : events) ForwardSdlEvent(e);
         Input::BeginFrame();
         trace.push_back(Snapshot());
     };
@@ -193,13 +194,13 @@ TEST_F(InputTest, SdlMouseDrivesPointerZero) {
 }
 
 TEST_F(InputTest, SdlRightButtonIsNoTouch) {
-    Input::HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 6));
+    ForwardSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 6));
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
     EXPECT_TRUE(Input::GetMouseButton(1));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::TouchCount(), 0);
-    Input::HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 5, 6));
+    ForwardSdlEvent(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 5, 6));
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetMouseButtonUp(1));
     EXPECT_FALSE(Input::GetMouseButton(1));
@@ -207,32 +208,32 @@ TEST_F(InputTest, SdlRightButtonIsNoTouch) {
 
 TEST_F(InputTest, SdlFingersAreScaledAndTakeTheLowestFreeIds) {
     // The mouse copies SDL makes of touches must not add a second pointer.
-    Input::HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID));
-    Input::HandleSdlEvent(MouseMotion(1, 1, SDL_TOUCH_MOUSEID));
-    Input::HandleSdlEvent(Finger(SDL_FINGERDOWN, 901, 0.5f, 0.25f));
-    Input::HandleSdlEvent(Finger(SDL_FINGERDOWN, 77, 0.1f, 0.1f));
+    ForwardSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID));
+    ForwardSdlEvent(MouseMotion(1, 1, SDL_TOUCH_MOUSEID));
+    ForwardSdlEvent(Finger(SDL_FINGERDOWN, 901, 0.5f, 0.25f));
+    ForwardSdlEvent(Finger(SDL_FINGERDOWN, 77, 0.1f, 0.1f));
     Input::BeginFrame();
     EXPECT_EQ(Snapshot(), "#0 Began (500,500) d(0,0); #1 Began (100,200) d(0,0); mHD- (500,500)");
 
-    Input::HandleSdlEvent(Finger(SDL_FINGERUP, 901, 0.5f, 0.25f));
-    Input::HandleSdlEvent(Finger(SDL_FINGERMOTION, 77, 0.2f, 0.1f));
+    ForwardSdlEvent(Finger(SDL_FINGERUP, 901, 0.5f, 0.25f));
+    ForwardSdlEvent(Finger(SDL_FINGERMOTION, 77, 0.2f, 0.1f));
     Input::BeginFrame();
     EXPECT_EQ(Snapshot(), "#0 Ended (500,500) d(0,0); #1 Moved (200,200) d(100,0); m--U (500,500)");
 
-    Input::HandleSdlEvent(Finger(SDL_FINGERDOWN, 5, 1.0f, 1.0f));
+    ForwardSdlEvent(Finger(SDL_FINGERDOWN, 5, 1.0f, 1.0f));
     Input::BeginFrame();
     EXPECT_EQ(Snapshot(), "#1 Stationary (200,200) d(0,0); #0 Began (1000,2000) d(0,0); mHD- (1000,2000)");
 }
 
 TEST_F(InputTest, SdlKeysMapAndRepeatsAreNoNewPress) {
-    Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_AC_BACK));
+    ForwardSdlEvent(Key(SDL_KEYDOWN, SDLK_AC_BACK));
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-    Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_AC_BACK, 1));
+    ForwardSdlEvent(Key(SDL_KEYDOWN, SDLK_AC_BACK, 1));
     Input::BeginFrame();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
-    Input::HandleSdlEvent(Key(SDL_KEYUP, SDLK_AC_BACK));
+    ForwardSdlEvent(Key(SDL_KEYUP, SDLK_AC_BACK));
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }

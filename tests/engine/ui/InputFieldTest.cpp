@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/InputField.h"
 
@@ -81,22 +82,22 @@ class InputFieldTest : public UiTest {
 };
 
 TEST_F(InputFieldTest, PressFocusesTypingEntersAndReturnEndsTheEdit) {
-    UI::HandleSdlEvent(TextEvent("lost"));  // nothing focused yet
+    ForwardSdlEvent(TextEvent("lost"));  // nothing focused yet
     EXPECT_EQ(field->text(), "");
     Click({200, 140});
     ASSERT_TRUE(field->isFocused());
-    UI::HandleSdlEvent(TextEvent("ab"));
-    UI::HandleSdlEvent(TextEvent("ç"));
-    UI::HandleSdlEvent(KeyEvent(SDLK_BACKSPACE));
-    UI::HandleSdlEvent(TextEvent("d"));
+    ForwardSdlEvent(TextEvent("ab"));
+    ForwardSdlEvent(TextEvent("ç"));
+    ForwardSdlEvent(KeyEvent(SDLK_BACKSPACE));
+    ForwardSdlEvent(TextEvent("d"));
     EXPECT_EQ(field->text(), "abd");
     EXPECT_EQ(label->text, "abd");
     EXPECT_EQ(changes, (std::vector<std::string>{"ab", "abç", "ab", "abd"}));
     EXPECT_TRUE(ends.empty());
-    UI::HandleSdlEvent(KeyEvent(SDLK_RETURN));
+    ForwardSdlEvent(KeyEvent(SDLK_RETURN));
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ends, (std::vector<std::string>{"abd"}));
-    UI::HandleSdlEvent(TextEvent("zz"));
+    ForwardSdlEvent(TextEvent("zz"));
     EXPECT_EQ(field->text(), "abd");
 }
 
