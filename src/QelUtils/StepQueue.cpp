@@ -64,6 +64,12 @@ void StepQueue::Stop() {
     paused_ = false;
 }
 
+void StepQueue::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (run_ == RunState::WaitStep) run_ = RunState::NextStep;
+}
+
 void StepQueue::TakeNextStep() {
     if (actionList_.empty()) {
         current_.reset();
@@ -85,16 +91,16 @@ void StepQueue::Tick(float dt) {
         return step != current_ && step->delayLeft_ < 0 && step->routines_.empty();
     });
     if (paused_) return;
-    if (run_ == RunState::WaitStep && current_ && current_->isComplete) {
-        if (current_->isBreak) {
-            actionList_.clear();
-            current_.reset();
-            run_ = RunState::Idle;
-            return;
-        }
-        run_ = RunState::NextStep;
+    if (run_ == RunState::WaitStep && current_ && current_->isComplete) run_ = RunState::NextStep;
+    if (run_ != RunState::NextStep) return;
+    // A resumed run checks the break of the step it stopped waiting for, complete or not.
+    if (current_ && current_->isBreak) {
+        actionList_.clear();
+        current_.reset();
+        run_ = RunState::Idle;
+        return;
     }
-    if (run_ == RunState::NextStep) TakeNextStep();
+    TakeNextStep();
 }
 
 }  // namespace zeph

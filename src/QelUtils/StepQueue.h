@@ -66,9 +66,13 @@ class StepQueue {
     void Clear() { actionList_.clear(); }
     // Empties the queue and ends the run.
     void Stop();
-    // Freezes the run where it waits; Resume continues it. Timed work of a step keeps its own time.
-    void Pause() { paused_ = true; }
-    void Resume() { paused_ = false; }
+    // Freezes the run where it waits. Resume continues it with its next step (in the next frame): the
+    // wait that was pending at Pause is dropped, so a step left unfinished no longer holds the queue.
+    // Timed work of a step keeps its own time either way.
+    void Pause() {
+        if (run_ != RunState::Idle) paused_ = true;
+    }
+    void Resume();
 
     // One frame.
     void Tick(float dt);

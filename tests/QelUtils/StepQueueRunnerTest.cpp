@@ -1,6 +1,7 @@
 #include "QelUtils/StepQueueRunner.h"
 #include "SceneTestSupport.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,20 @@ TEST_F(QueueInTheLoop, GlobalTicksOnceAFrameAndSurvivesSceneLoads) {
     EXPECT_GE(cFrame, start + 2 + 30);
     EXPECT_LE(cFrame, start + 2 + 32);
     EXPECT_FALSE(q.Running());
+}
+
+// Every use reaches one queue ticked by one driver: a second driver would run two steps in one frame.
+TEST_F(QueueInTheLoop, GlobalIsOneQueueWithOneDriver) {
+    StepQueue::Global().Push(Mark("a"));
+    const auto objects = engine::detail::World::Get().ObjectCount();
+    StepQueue::Global().Push(Mark("b"));
+    EXPECT_EQ(StepQueue::Global().Count(), 2u);
+    EXPECT_EQ(engine::detail::World::Get().ObjectCount(), objects);
+    const auto start = engine::Time::FrameCount();
+    StepQueue::Global().DoCommand();
+    Frames(3);
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"a@" + std::to_string(start), "b@" + std::to_string(start + 1)}));
 }
 
 TEST_F(QueueInTheLoop, TheDriverIsRemadeAfterTheWorldIsReset) {

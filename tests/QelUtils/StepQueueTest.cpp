@@ -94,8 +94,50 @@ TEST_F(Steps, PauseFreezesStopEmpties) {
     EXPECT_EQ(queue.Count(), 0u);
 }
 
-TEST(StepQueue, GlobalIsOneQueue) {
-    EXPECT_EQ(&StepQueue::Global(), &StepQueue::Global());
+// A resumed run drops the wait it was paused in: the step it waited for need not finish first, and its
+// timed work goes on by itself.
+TEST_F(Steps, ResumeGoesOnWithTheNextStepOfAnUnfinishedOne) {
+    struct Case {
+        const char* name;
+        StepQueue::Action pending;
+    };
+    bool routineDone = false;
+    const Case cases[] = {
+        {"never completes", [](StepQueue::CheckCommand&) {}},
+        {"long delay", [](StepQueue::CheckCommand& step) { step.DelayComplete(100); }},
+        {"routine",
+         [&](StepQueue::CheckCommand& step) {
+             step.StartRoutine([&, elapsed = 0.0f](float dt) mutable {
+                 elapsed += dt;
+                 routineDone = elapsed >= 2;
+                 return routineDone;
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        queue.Stop();
+        log.clear();
+        frame = 0;
+        queue.Push(Mark("a")).Push(c.pending).Push(Mark("b")).Push(Mark("c")).DoCommand();
+        Frames(3);  // a@0, the pending step from frame 1 on
+        queue.Pause();
+        Frames(2);
+        queue.Resume();
+        EXPECT_EQ(log, std::vector<std::string>{"a@0"}) << "Resume itself runs nothing";
+        Frames(3);
+        EXPECT_EQ(log, (std::vector<std::string>{"a@0", "b@6", "c@7"}));
+        EXPECT_FALSE(queue.Running());
+    }
+    EXPECT_TRUE(routineDone);
+}
+
+TEST_F(Steps, ResumeWithoutPauseChangesNothing) {
+    queue.Push(Mark("a")).Push([](StepQueue::CheckCommand&) {}).Push(Mark("b")).DoCommand();
+    Frames(2);
+    queue.Resume();  // not paused: the unfinished step still holds the queue
+    Frames(3);
+    EXPECT_EQ(log, std::vector<std::string>{"a@0"});
 }
 
 }  // namespace
