@@ -123,7 +123,7 @@ std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
         case VALUE_TYPE::PERCENTAGE:
         case VALUE_TYPE::THOUSAND_SEPARATOR:
         case VALUE_TYPE::FIXED_1:
-            return StringTool::Format(v, type);
+            return StringTool::Format(value, type);
         case VALUE_TYPE::CUSTOMER:
             break;
     }

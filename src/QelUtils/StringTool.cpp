@@ -188,6 +188,15 @@ std::string StringTool::Format(double value, VALUE_TYPE type, bool showSymbol) {
     return text;
 }
 
+std::string StringTool::Format(float value, VALUE_TYPE type, bool showSymbol) {
+    if (type != VALUE_TYPE::PERCENTAGE) return Format(static_cast<double>(value), type, showSymbol);
+    // volatile keeps the product a float whatever the compiler's evaluation method.
+    const volatile float product = value * 100.0f;
+    std::string text = DefaultFormat(RoundHalfEven(static_cast<double>(product))) + "%";
+    if (showSymbol && value >= 0) text = "+" + text;
+    return text;
+}
+
 std::string StringTool::CapLength(std::string_view s, int max) {
     if (s.empty() || max < 4 || CodePointCount(s) <= static_cast<std::size_t>(max)) return std::string(s);
     return std::string(s.substr(0, CodePointOffset(s, static_cast<std::size_t>(max - 3)))) + "...";

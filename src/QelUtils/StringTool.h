@@ -32,6 +32,13 @@ class StringTool {
     // `format` is a standard numeric format: "F<n>" fixed, "N<n>" grouped, "E<n>" exponent.
     static std::string FormatKMBT(double _value, std::string_view format = "F2", bool showSymbol = false);
     static std::string Format(double value, VALUE_TYPE type, bool showSymbol = false);
+    // For float values: a percentage rounds the float product (0.015f * 100 is exactly 1.5, so "2%",
+    // where the widened double product 1.4999999... would give "1%"). Other types as for double.
+    static std::string Format(float value, VALUE_TYPE type, bool showSymbol = false);
+    // An integer argument would be ambiguous between the two.
+    static std::string Format(int value, VALUE_TYPE type, bool showSymbol = false) {
+        return Format(static_cast<double>(value), type, showSymbol);
+    }
     static std::string CapLength(std::string_view s, int max);
     static std::vector<std::string> SplitArray(std::string_view s, int charSize = 2);
 

@@ -34,6 +34,11 @@ TEST(UIRollNumberFormat, EveryFormat) {
         {3723, VT::TIMER_FULL, "1:02:03"},
         {0.125f, VT::PERCENTAGE, "12%"},
         {1.0f, VT::PERCENTAGE, "100%"},
+        // The float product lands on an exact half, which goes to the even neighbour.
+        {0.015f, VT::PERCENTAGE, "2%"},
+        {0.355f, VT::PERCENTAGE, "36%"},
+        {0.575f, VT::PERCENTAGE, "58%"},
+        {0.025f, VT::PERCENTAGE, "2%"},
         {9998, VT::KMBT_FIXED2, "9998"},
         {9999, VT::KMBT_FIXED2, "10.0K"},
         {2.5e6f, VT::KMBT_FIXED2, "2.5M"},

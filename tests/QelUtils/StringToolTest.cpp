@@ -68,6 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KmbtCase{-5, true, "-5"},
                       KmbtCase{std::numeric_limits<double>::infinity(), false, "MAX"}));
 
+// A float percentage rounds the float product; the widened double product is off an exact half.
+TEST(StringTool, FloatPercentagesRoundTheFloatProduct) {
+    struct Case {
+        float value;
+        bool symbol;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.015f, false, "2%"},   {0.355f, false, "36%"}, {0.575f, false, "58%"},
+        {0.285f, false, "28%"},  {0.025f, false, "2%"},  {0.125f, true, "+12%"},
+        {-0.015f, false, "-2%"}, {0.256f, false, "26%"}, {1.0f, false, "100%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringTool::Format(c.value, VT::PERCENTAGE, c.symbol), c.text) << c.value;
+    // The double overload keeps the double product, and other types are as for double.
+    EXPECT_EQ(StringTool::Format(static_cast<double>(0.015f), VT::PERCENTAGE), "1%");
+    EXPECT_EQ(StringTool::Format(2.5f, VT::INTEGER), "2");
+    EXPECT_EQ(StringTool::Format(1.5f, VT::FIXED_2, true), "+1.50");
+}
+
 TEST(StringTool, KmbtTakesOtherFormats) {
     EXPECT_EQ(StringTool::FormatKMBT(12345, "F0"), "12K");
     EXPECT_EQ(StringTool::FormatKMBT(1234567890123.0, "N3"), "1.235T");
