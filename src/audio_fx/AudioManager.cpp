@@ -118,12 +118,19 @@ void AudioManager::KillBgmTweens() {
 }
 
 void AudioManager::PlayBGM(std::string_view fileName, float volume, bool fade, float fadeTime) {
-    if (fileName == currentBgmName) return;
-    // A fade-out still running from StopBGM would otherwise mute and stop the new track when it ends.
+    const bool same = fileName == currentBgmName;
+    if (same && !bgmFadingOut_) return;
+    // A fade-out still running from StopBGM would otherwise mute and stop the track when it ends.
     KillBgmTweens();
-    bgmClip_ = AudioSystem::LoadClip(MusicPath(fileName));
-    AudioSystem::PlayMusic(bgmClip_, true, volume);
-    currentBgmName = std::string(fileName);
+    bgmFadingOut_ = false;
+    if (same) {
+        // The fading track goes on from where it is.
+        if (!fade) AudioSystem::SetMusicVolume(volume);
+    } else {
+        bgmClip_ = AudioSystem::LoadClip(MusicPath(fileName));
+        AudioSystem::PlayMusic(bgmClip_, true, volume);
+        currentBgmName = std::string(fileName);
+    }
     if (fade) {
         engine::Tween::To([] { return AudioSystem::MusicVolume(); },
                           [](float v) { AudioSystem::SetMusicVolume(v); }, volume, fadeTime)
@@ -134,6 +141,7 @@ void AudioManager::PlayBGM(std::string_view fileName, float volume, bool fade, f
 
 void AudioManager::StopBGM(bool fade, float fadeTime) {
     KillBgmTweens();
+    bgmFadingOut_ = fade;
     if (!fade) {
         AudioSystem::StopMusic();
         currentBgmName.clear();
@@ -146,7 +154,10 @@ void AudioManager::StopBGM(bool fade, float fadeTime) {
         .SetLink(Watch())
         .OnComplete([self] {
             AudioSystem::StopMusic();
-            if (AudioManager* me = self.Get()) me->currentBgmName.clear();
+            if (AudioManager* me = self.Get()) {
+                me->currentBgmName.clear();
+                me->bgmFadingOut_ = false;
+            }
         });
 }
 

@@ -45,7 +45,9 @@ class AudioManager : public SingletonComponent<AudioManager> {
     void DelayPlay(float delayTime, std::string fileName, float volume = 1);
     void DelayPlayAtPoint(float delayTime, std::string fileName, engine::Vec3 position);
 
-    // Starts a music track; the track already playing by that name goes on untouched.
+    // Starts a music track; the track already playing by that name goes on untouched. While that track
+    // fades out after StopBGM(true), the fade is called off and its volume comes back (faded in when
+    // `fade` is set), so the caller who asks for the music gets it.
     void PlayBGM(std::string_view fileName, float volume = kBgmVolume, bool fade = false,
                  float fadeTime = 0.5f);
     // Stops the music, at once or after fading the channel's volume to 0.
@@ -84,6 +86,8 @@ class AudioManager : public SingletonComponent<AudioManager> {
     engine::Handle<engine::AudioSourceComponent> curAudioSE_;
     // The clip last set on the music channel, which the engine keeps as one global channel.
     engine::AudioClip bgmClip_;
+    // Between StopBGM(true) and the end of its fade.
+    bool bgmFadingOut_ = false;
 };
 
 }  // namespace zeph

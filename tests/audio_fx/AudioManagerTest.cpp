@@ -211,6 +211,40 @@ TEST_F(AudioManagerTest, NewTrackDuringAFadeOutIsNotStoppedByIt) {
     EXPECT_FLOAT_EQ(AudioSystem::MusicVolume(), 0.8f);
 }
 
+// Asking again for the track that fades out calls the fade off: the music goes on where it was, at the
+// asked volume (at once, or faded back in), instead of being stopped by the fade.
+TEST_F(AudioManagerTest, SameTrackDuringItsFadeOutComesBack) {
+    for (const bool fadeIn : {false, true}) {
+        SCOPED_TRACE(fadeIn ? "faded in" : "at once");
+        AudioManager& p = Player();
+        p.StopBGM(false, 0);
+        p.PlayBGM("gamebgm", 0.8f);
+        const auto starts = MusicRecords().size();
+        p.StopBGM(true, 0.5f);
+        Frames(15);
+        const float faded = AudioSystem::MusicVolume();
+        ASSERT_LT(faded, 0.6f);
+        p.PlayBGM("gamebgm", 0.7f, fadeIn, 0.5f);
+        EXPECT_EQ(MusicRecords().size(), starts) << "the track is not restarted";
+        EXPECT_GT(AudioSystem::MusicTime(), 0.2);
+        if (fadeIn) {
+            EXPECT_FLOAT_EQ(AudioSystem::MusicVolume(), faded);
+            Frames(15);
+            EXPECT_GT(AudioSystem::MusicVolume(), faded);
+            EXPECT_LT(AudioSystem::MusicVolume(), 0.7f);
+        } else {
+            EXPECT_FLOAT_EQ(AudioSystem::MusicVolume(), 0.7f);
+        }
+        Frames(60);
+        EXPECT_EQ(p.currentBgmName, "gamebgm");
+        EXPECT_TRUE(AudioSystem::IsMusicPlaying());
+        EXPECT_FLOAT_EQ(AudioSystem::MusicVolume(), 0.7f);
+        // Once the fade-out was called off, a same-name call changes nothing again.
+        p.PlayBGM("gamebgm", 0.3f);
+        EXPECT_FLOAT_EQ(AudioSystem::MusicVolume(), 0.7f);
+    }
+}
+
 TEST_F(AudioManagerTest, MissingTrackIsSilentButRemembered) {
     AudioManager& p = Player();
     engine::log::Capture capture;
