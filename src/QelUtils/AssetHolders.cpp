@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/AtlasCache.h"
 
 #include <optional>
 
@@ -51,11 +52,17 @@ ScriptableSpriteList ScriptableSpriteList::Load(std::string_view path) {
     const auto list = ListOf(path, "sprites");
     if (!list) return out;
     for (const auto& entry : *list) {
-        if (!entry.is_string()) {
-            engine::log::Error("{}: sprite entry {} is not a name", path, entry.dump());
-            return {};
+        const std::string text = entry.is_string() ? entry.get<std::string>() : std::string();
+        const auto slash = text.rfind('/');
+        if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) {
+            engine::log::Error("{}: sprite entry {} is not an atlas path and a sprite name", path,
+                               entry.dump());
+            continue;
         }
-        out.sprites.push_back(entry.get<std::string>());
+        // The atlas cache logs a missing atlas or sprite.
+        if (auto sprite = engine::AtlasCache::GetSprite(std::string_view(text).substr(0, slash),
+                                                        std::string_view(text).substr(slash + 1)))
+            out.sprites.push_back(std::move(*sprite));
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Configuration assets that each hold one list: sprite names, a colour palette, positions, and object
+// Configuration assets that each hold one list: sprites, a colour palette, positions, and object
 // templates with lookup by name. They are JSON assets read by path through the engine's resources:
 //
-//     {"sprites": ["ball_1", "ball_2"]}                 ScriptableSpriteList (sprite names of the atlases)
+//     {"sprites": ["art/balls/ball_red"]}               ScriptableSpriteList (atlas path, "/", sprite name)
 //     {"colors": [[1, 0, 0, 1], [0, 1, 0, 1]]}          ColorArray (r, g, b, a)
 //     {"positions": [[0, 1, 0], [2, 0, 0]]}             PositionArray (x, y, z)
 //     {"objectList": ["sfx/EffectBomb", "sfx/Laser"]}   ScriptableObjectList (template paths)
@@ -11,6 +11,7 @@
 
 #include "QelUtils/Geometry.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ class GameObject;
 namespace zeph {
 
 struct ScriptableSpriteList {
-    std::vector<std::string> sprites;
+    std::vector<engine::Sprite> sprites;
+    // Entries whose atlas or sprite is missing are logged and left out.
     static ScriptableSpriteList Load(std::string_view path);
 };
 

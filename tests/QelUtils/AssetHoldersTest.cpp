@@ -2,11 +2,17 @@
 #include "QelUtils/ResourcesManager.h"
 #include "QelUtils/prefs/EnginePrefsStore.h"
 #include "QelUtils/prefs/PrefsJsonStore.h"
+#include "QelUtils/records/FlagsRecord.h"
+#include "QelUtils/records/IntPairRecord.h"
+#include "QelUtils/records/IntPairRecord2.h"
+#include "QelUtils/records/NineRefsRecord.h"
+#include "QelUtils/records/ObjectRefsRecord.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/AtlasCache.h"
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
@@ -39,17 +45,66 @@ class Assets : public testing::SceneTest {
 TEST_F(Assets, ListsReadByPathAndBadOnesReadEmpty) {
     Write("palette", R"({"colors": [[1, 0, 0, 1], [0, 0.5, 0, 1]]})");
     Write("spots", R"({"positions": [[0, 1, 2]]})");
-    Write("sprites", R"({"sprites": ["ball_1", "ball_2"]})");
     Write("broken", R"({"colors": [[1, 0, 0]]})");
     EXPECT_EQ(ColorArray::Load("lists/palette").colors, (std::vector<Color>{{1, 0, 0, 1}, {0, 0.5f, 0, 1}}));
     EXPECT_EQ(PositionArray::Load("lists/spots").positions, (std::vector<Vector3>{{0, 1, 2}}));
-    EXPECT_EQ(ScriptableSpriteList::Load("lists/sprites").sprites,
-              (std::vector<std::string>{"ball_1", "ball_2"}));
     engine::log::Capture capture;
     EXPECT_TRUE(ColorArray::Load("lists/broken").colors.empty());
     EXPECT_TRUE(capture.HasPart("is not a list of 4 numbers"));
     EXPECT_TRUE(PositionArray::Load("lists/missing").positions.empty());
     EXPECT_TRUE(PositionArray::Load("lists/palette").positions.empty());
+}
+
+// The list holds the atlas sprites themselves, drawable without their atlas; unusable entries are left
+// out with a line each.
+TEST_F(Assets, SpriteListHoldsTheAtlasSprites) {
+    const std::filesystem::path assets = std::filesystem::path(ZEPH_SOURCE_DIR) / "assets";
+    std::filesystem::create_directories(root_ / "art");
+    for (const char* ext : {".png", ".json"})
+        std::filesystem::copy_file(assets / "art" / (std::string("balls") + ext),
+                                   root_ / "art" / (std::string("balls") + ext));
+    Write("sprites", R"({"sprites": ["art/balls/ball_red", "art/balls/nothing", "ball_red", "art/none/x", 3,)"
+                     R"( "art/balls/ball_orange"]})");
+    engine::log::Capture capture;
+    const ScriptableSpriteList list = ScriptableSpriteList::Load("lists/sprites");
+    engine::AtlasCache::UnloadAll();
+    ASSERT_EQ(list.sprites.size(), 2u);
+    EXPECT_EQ(list.sprites[0].name, "ball_red");
+    EXPECT_EQ(list.sprites[1].name, "ball_orange");
+    EXPECT_TRUE(list.sprites[0].Valid());
+    EXPECT_EQ(list.sprites[0].rect.w, 128.0f);
+    EXPECT_TRUE(capture.HasPart("\"ball_red\" is not an atlas path and a sprite name"));
+    EXPECT_TRUE(capture.HasPart("3 is not an atlas path"));
+    EXPECT_TRUE(capture.HasPart("nothing"));
+    EXPECT_TRUE(capture.HasPart("art/none"));
+    EXPECT_TRUE(ScriptableSpriteList::Load("lists/missing").sprites.empty());
+}
+
+// Plain records start empty; the two pair kinds are separate types.
+TEST(SmallRecords, StartEmpty) {
+    static_assert(!std::is_same_v<IntPairRecord, IntPairRecord2>);
+    const IntPairRecord pair;
+    const IntPairRecord2 pair2;
+    EXPECT_EQ(pair.first + pair.second + pair2.first + pair2.second, 0);
+    const FlagsRecord flags;
+    EXPECT_FALSE(flags.flag1 || flags.flag2 || flags.flag3);
+    EXPECT_EQ(flags.value + flags.value2, 0);
+    const NineRefsRecord nine;
+    EXPECT_EQ(nine.ref1, nullptr);
+    EXPECT_EQ(nine.ref9, nullptr);
+}
+
+// A record's object references read null once the object is gone.
+TEST_F(Assets, ObjectRefsReadNullOnceTheObjectIsDestroyed) {
+    ObjectRefsRecord refs;
+    EXPECT_FALSE(refs.obj1 || refs.obj5);
+    GameObject* go = GameObject::Create("held");
+    refs.obj1 = go;
+    refs.obj5 = GameObject::Create("child", go);  // goes with its parent
+    EXPECT_EQ(refs.obj1.Get(), go);
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(refs.obj1.Get(), nullptr);
+    EXPECT_EQ(refs.obj5.Get(), nullptr);
 }
 
 TEST_F(Assets, FindByNameGivesTheEarlierOfTwoAndNullForNone) {
