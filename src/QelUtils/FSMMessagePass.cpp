@@ -1,27 +1,28 @@
 #include "QelUtils/FSMMessagePass.h"
 
 #include "QelUtils/FSM.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 
 namespace zeph {
 
-void FSMMessagePass::OnStateEnter(engine::GameObject* animated) {
-    if (enter) Send(animated, "Enter");
+void FSMMessagePass::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    if (enter) Send(animator, "Enter");
 }
 
-void FSMMessagePass::OnStateUpdate(engine::GameObject* animated) {
-    if (update) Send(animated, "Update");
+void FSMMessagePass::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    if (update) Send(animator, "Update");
 }
 
-void FSMMessagePass::OnStateExit(engine::GameObject* animated) {
-    if (exit) Send(animated, "Exit");
+void FSMMessagePass::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    if (exit) Send(animator, "Exit");
 }
 
-void FSMMessagePass::Send(engine::GameObject* animated, const char* suffix) const {
+void FSMMessagePass::Send(engine::Animator& animator, const char* suffix) const {
     // An animated object without a parent has nobody to tell.
-    if (StateName.empty() || !animated || !animated->transform()->Parent()) return;
-    animated->transform()->Parent()->gameObject()->SendMessage("On" + FSM::GetStringUpper(StateName) +
-                                                               suffix);
+    engine::Transform* parent = animator.transform()->Parent();
+    if (StateName.empty() || !parent) return;
+    parent->gameObject()->SendMessage("On" + FSM::GetStringUpper(StateName) + suffix);
 }
 
 }  // namespace zeph

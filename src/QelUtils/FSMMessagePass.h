@@ -1,22 +1,23 @@
 #pragma once
-// FSMMessagePass: attached to a state of an animator's state graph, turns the animator's enter, update
-// and exit notifications for that state into messages by method name ("On" + state name + "Enter",
-// "Update" or "Exit") sent to the parent of the animated object. The animation system calls the three
-// notifications with the animated object.
+// FSMMessagePass: an animator state behaviour that turns the animator's enter, update and exit
+// notifications for its state into messages by method name ("On" + state name + "Enter", "Update" or
+// "Exit") sent to the parent of the animator's object. Behaviours are shared by every animator of the
+// controller, so it keeps nothing between notifications.
+
+#include "engine/anim/AnimatorStateBehaviour.h"
 
 #include <string>
 
-namespace zeph::engine {
-class GameObject;
-}
-
 namespace zeph {
 
-class FSMMessagePass {
+class FSMMessagePass : public engine::AnimatorStateBehaviour {
   public:
-    void OnStateEnter(engine::GameObject* animated);
-    void OnStateUpdate(engine::GameObject* animated);
-    void OnStateExit(engine::GameObject* animated);
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                      int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layerIndex) override;
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                     int layerIndex) override;
 
     // Empty sends nothing.
     std::string StateName;
@@ -25,7 +26,7 @@ class FSMMessagePass {
     bool exit = false;
 
   private:
-    void Send(engine::GameObject* animated, const char* suffix) const;
+    void Send(engine::Animator& animator, const char* suffix) const;
 };
 
 }  // namespace zeph

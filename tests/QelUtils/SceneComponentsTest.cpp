@@ -6,6 +6,7 @@
 #include "QelUtils/QelEvents/GlobalEventListener.h"
 #include "SceneTestSupport.h"
 #include "UiSceneSupport.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
@@ -224,9 +225,10 @@ TEST_F(Pointer, ForwardRunsTheTargetThenSuccessThenAreaClick) {
 class Owner : public engine::ComponentT<Owner> {
   public:
     static void RegisterMethods(engine::MethodTable<Owner>& t) {
-        t.Add("OnIdleEnter", &Owner::Enter).Add("OnIdleExit", &Owner::Exit);
+        t.Add("OnIdleEnter", &Owner::Enter).Add("OnIdleUpdate", &Owner::Stay).Add("OnIdleExit", &Owner::Exit);
     }
     void Enter() { heard.push_back("enter"); }
+    void Stay() { heard.push_back("update"); }
     void Exit() { heard.push_back("exit"); }
     std::vector<std::string> heard;
 };
@@ -253,22 +255,41 @@ TEST_F(SceneFlags, FirstFrameTriggersClearAtItsEndLaterOnesStay) {
     EXPECT_TRUE(capture.HasPart("AutoTrigger: no active component"));
 }
 
+// The behaviour on a state of a real animator: entering, staying in and leaving that state send the
+// flagged messages to the parent of the animator's object.
 TEST_F(SceneFlags, StateMessagesGoToTheParentByFlag) {
+    auto pass = std::make_shared<FSMMessagePass>();
+    pass->StateName = "idle";
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states = {{.name = "Idle", .length = 1, .loop = true, .behaviours = {pass}},
+                          {.name = "Run", .length = 1}};
     auto* parent = GameObject::Create("parent");
     auto* owner = parent->AddComponent<Owner>();
-    auto* animated = GameObject::Create("animated", parent);
-    FSMMessagePass pass;
-    pass.StateName = "idle";
-    pass.OnStateEnter(animated);
-    pass.OnStateUpdate(animated);
-    pass.OnStateExit(animated);
-    EXPECT_EQ(owner->heard, (std::vector<std::string>{"enter"}));
-    pass.exit = true;
-    pass.OnStateExit(animated);
-    pass.OnStateEnter(parent);  // no parent: nobody to tell
-    pass.StateName.clear();
-    pass.OnStateEnter(animated);
-    EXPECT_EQ(owner->heard, (std::vector<std::string>{"enter", "exit"}));
+    auto* animator = GameObject::Create("animated", parent)->AddComponent<engine::Animator>(controller);
+    Frames(3);
+    animator->Play("Run");
+    Frames(1);
+    EXPECT_EQ(owner->heard, (std::vector<std::string>{"enter"})) << "enter only by default";
+
+    owner->heard.clear();
+    pass->update = true;
+    pass->exit = true;
+    animator->Play("Idle");
+    Frames(2);
+    animator->Play("Run");
+    Frames(2);
+    EXPECT_EQ(owner->heard, (std::vector<std::string>{"enter", "update", "update", "exit"}));
+
+    // An animator without a parent and an empty state name tell nobody.
+    owner->heard.clear();
+    auto* orphan = GameObject::Create("orphan")->AddComponent<engine::Animator>(controller);
+    Frames(1);
+    orphan->Play("Run");
+    pass->StateName.clear();
+    animator->Play("Idle");
+    Frames(1);
+    animator->Play("Run");
+    EXPECT_TRUE(owner->heard.empty());
 }
 
 }  // namespace
