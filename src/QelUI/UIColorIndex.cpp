@@ -1,6 +1,7 @@
 #include "QelUI/UIColorIndex.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Outline.h"
 
 #include <algorithm>
 
@@ -31,8 +32,8 @@ void UIColorIndex::UpdateFromIndex(int value) {
             break;
         case TYPE::Shadow:
             if (forEachChild) {
-                for (auto* s : gameObject()->GetComponentsInChildren<UIShadow>()) s->effectColor = c;
-            } else if (auto* s = gameObject()->GetComponent<UIShadow>()) {
+                for (auto* s : gameObject()->GetComponentsInChildren<engine::Shadow>()) s->effectColor = c;
+            } else if (auto* s = gameObject()->GetComponent<engine::Shadow>()) {
                 s->effectColor = c;
             }
             break;

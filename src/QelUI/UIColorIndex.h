@@ -1,6 +1,6 @@
 #pragma once
-// Colours graphics, shadow effects or listeners from a colour list by index. UIShadow is the drop-shadow
-// effect a screen may put beside a graphic; this widget and the renderer read its effect colour.
+// Colours graphics, shadow effects or listeners from a colour list by index. The shadow effects are the
+// engine's text Shadow and Outline components, so the colour set is the one drawn.
 
 #include "QelUI/IUIIndex.h"
 #include "engine/core/Component.h"
@@ -10,12 +10,6 @@
 #include <vector>
 
 namespace zeph {
-
-class UIShadow : public engine::ComponentT<UIShadow> {
-  public:
-    engine::UiColor effectColor{0, 0, 0, 0.5f};
-    engine::Vec2 effectDistance{1, -1};
-};
 
 class UIColorIndex : public engine::ComponentT<UIColorIndex>, public IUIIndex {
   public:

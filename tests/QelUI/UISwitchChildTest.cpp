@@ -3,9 +3,14 @@
 #include "QelUI/UISwitchBase.h"
 #include "QelUI/UISwitchChild.h"
 #include "QelUiTest.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/DrawnQuads.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zeph::testing {
@@ -185,6 +190,41 @@ TEST_F(UISwitchChildTest, ColorIndexColoursGraphicsOrRaisesItsEvent) {
     colors->SetIndex(1);
     EXPECT_EQ(heard, std::vector<engine::UiColor>{blue});
     EXPECT_EQ(colors->curColor, blue);
+}
+
+// Shadow mode colours the engine's text effects, so the new colour is the one drawn: the shadow of the
+// object's own text, and with forEachChild an outline in a child too.
+TEST_F(UISwitchChildTest, ColorIndexShadowModeColoursTheDrawnShadow) {
+    GameObject* canvas = MakeCanvas();
+    auto* label = MakeRect("label", canvas->transform(), 300, 300, 400, 100)->gameObject();
+    label->AddComponent<engine::Text>()->text = "Hi";
+    auto* shadow = label->AddComponent<engine::Shadow>();
+    shadow->effectDistance = {6, -6};
+    auto* inner = MakeRect("inner", label->transform(), 200, 50, 400, 100)->gameObject();
+    inner->AddComponent<engine::Text>()->text = "Yo";
+    auto* outline = inner->AddComponent<engine::Outline>();
+    outline->effectDistance = {2, 2};
+    auto* colors = label->AddComponent<UIColorIndex>();
+    colors->type = UIColorIndex::TYPE::Shadow;
+    const engine::UiColor green{0, 1, 0, 0.75f}, magenta{1, 0, 1, 0.5f};
+    colors->colors = {green, magenta};
+    const auto drawnIn = [](engine::UiColor c) {
+        engine::DrawList list;
+        engine::UI::BuildDrawList(list);
+        const auto quads = engine::testing::Quads(list);
+        return std::count_if(quads.begin(), quads.end(), [&](const engine::testing::DrawnQuad& q) {
+            return engine::testing::SameColour(q.colour, engine::Colour{c.r, c.g, c.b, c.a});
+        });
+    };
+    colors->SetIndex(1);
+    Frames(1);
+    EXPECT_EQ(drawnIn(magenta), 2) << "the shadow's two glyphs";
+    colors->forEachChild = true;
+    colors->SetIndex(0);
+    Frames(1);
+    EXPECT_EQ(drawnIn(green), 4) << "the shadow's glyphs and the outline's";
+    EXPECT_EQ(drawnIn(magenta), 0);
+    EXPECT_EQ(outline->effectColor, green);
 }
 
 }  // namespace
