@@ -89,6 +89,9 @@ FontFamily FontFamilyForLanguage(std::string_view code) {
 
 Font::Font(FontFamily family, std::string fontsDir) : family_(family), dir_(std::move(fontsDir)) {}
 
+Font::Font(std::string assetName, std::string file, FontFamily family)
+    : family_(family), asset_(std::move(assetName)), file_(std::move(file)) {}
+
 Font::~Font() {
     for (auto& [key, face] : faces_) {
         if (face.font != nullptr) TTF_CloseFont(face.font);
@@ -120,22 +123,25 @@ const FontFace& Font::Face(int size, bool bold, bool italic, int outline) {
     if (it != faces_.end()) return it->second;
 
     const FamilyFiles& files = FilesOf(family_);
+    const bool named = !file_.empty();
     const char* file = bold ? (italic && files.boldItalic ? files.boldItalic : files.bold)
                             : (italic && files.italic ? files.italic : files.regular);
-    const bool slant = italic && (bold ? files.boldItalic == nullptr : files.italic == nullptr);
-    const std::string path = (std::filesystem::path(dir_) / file).string();
+    const bool slant = italic && (named || (bold ? files.boldItalic == nullptr : files.italic == nullptr));
+    const std::string path = named ? file_ : (std::filesystem::path(dir_) / file).string();
+    const long faceIndex = named ? 0 : files.faceIndex;
     FontFace face;
-    face.font = TTF_OpenFontIndex(path.c_str(), size, files.faceIndex);
+    face.font = TTF_OpenFontIndex(path.c_str(), size, faceIndex);
     if (face.font == nullptr) {
         if (!reportedMissing_[path]) {
-            log::Warn("Font: cannot open '{}' (face {}): {}", path, files.faceIndex, TTF_GetError());
+            log::Warn("Font: cannot open '{}' (face {}): {}", path, faceIndex, TTF_GetError());
             reportedMissing_[path] = true;
         }
     } else {
         // The metrics are those of the face without outline: an outlined face draws the same line padded.
         face.ascent = TTF_FontAscent(face.font);
         face.lineSkip = TTF_FontLineSkip(face.font);
-        if (slant) TTF_SetFontStyle(face.font, TTF_STYLE_ITALIC);
+        const int style = (slant ? TTF_STYLE_ITALIC : 0) | (named && bold ? TTF_STYLE_BOLD : 0);
+        if (style != 0) TTF_SetFontStyle(face.font, style);
         if (TTF_SetFontScriptName(face.font, files.script) != 0 ||
             TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR) != 0) {
             log::Warn("Font: SDL_ttf has no HarfBuzz shaping; '{}' is drawn unshaped", path);
@@ -172,6 +178,8 @@ FontLibrary::FontLibrary(std::string fontsDir) : dir_(std::move(fontsDir)) {
 }
 
 FontLibrary::~FontLibrary() {
+    // Every face closes before SDL_ttf stops; the named fonts fall back on the family fonts.
+    named_.clear();
     fonts_.clear();
     if (ttfStarted_) TTF_Quit();
 }
@@ -182,6 +190,42 @@ Font& FontLibrary::Get(FontFamily family) {
         font = std::make_unique<Font>(family, dir_);
         if (family != FontFamily::Latin) font->SetFallback(&Get(FontFamily::Latin));
     }
+    return *font;
+}
+
+Font& FontLibrary::Named(std::string_view assetName, FontFamily family) {
+    auto byName = named_.find(assetName);
+    if (byName == named_.end()) {
+        // A plain file name only: the name must not reach outside the fonts folder.
+        const bool plain = !assetName.empty() && assetName.find_first_of("/\\") == std::string_view::npos &&
+                           assetName != "." && assetName != "..";
+        std::string file;
+        for (const char* ext : {".ttf", ".otf", ".ttc"}) {
+            if (!plain) break;
+            const auto path = std::filesystem::path(dir_) / (std::string(assetName) + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(path, ec)) {
+                file = path.string();
+                break;
+            }
+        }
+        byName = named_.emplace(std::string(assetName), std::map<FontFamily, std::unique_ptr<Font>>{}).first;
+        if (file.empty()) {
+            log::Warn("FontLibrary: no font '{}' in '{}'; the language's font is used", assetName, dir_);
+        } else {
+            // Remembered so that each family's copy opens the same file.
+            byName->second.emplace(FontFamily::Latin,
+                                   std::make_unique<Font>(std::string(assetName), file, FontFamily::Latin));
+        }
+    }
+    auto& families = byName->second;
+    if (families.empty()) return Get(family);
+    if (const auto it = families.find(family); it != families.end() && it->second->fallback_ != nullptr)
+        return *it->second;
+    const std::string file = families.begin()->second->file_;
+    auto& font = families[family];
+    if (!font) font = std::make_unique<Font>(std::string(assetName), file, family);
+    font->SetFallback(&Get(family));
     return *font;
 }
 

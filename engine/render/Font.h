@@ -14,6 +14,10 @@
 //   Thai                    NotoSansThai-{Regular,Bold}.ttf                        script Thai
 // Styles with no file of their own (italic CJK and Thai) are slanted by SDL_ttf. Every family but Latin
 // falls back to Latin for characters it lacks.
+//
+// A named font is one more face file of the fonts folder, asked for by its asset name (the file name
+// without .ttf/.otf/.ttc). It is opened for a language family, whose script it shapes with and whose
+// font draws the characters it lacks; its bold and italic are made by SDL_ttf.
 
 #include <cstdint>
 #include <map>
@@ -49,11 +53,15 @@ struct FontFace {
 class Font {
   public:
     Font(FontFamily family, std::string fontsDir);
+    // The named font in `file` (a path), for `family`.
+    Font(std::string assetName, std::string file, FontFamily family);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     [[nodiscard]] FontFamily Family() const { return family_; }
+    // Empty for a family's own font.
+    [[nodiscard]] const std::string& AssetName() const { return asset_; }
     [[nodiscard]] LineBreakRule Breaks() const;
     // The face at `size` pixels in the style, with an outline of `outline` pixels (0 for none); a face with
     // font == nullptr (and one log line per file) when it cannot be opened.
@@ -65,8 +73,10 @@ class Font {
     void SetFallback(Font* fallback) { fallback_ = fallback == this ? nullptr : fallback; }
 
   private:
+    friend class FontLibrary;
     FontFamily family_;
     std::string dir_;
+    std::string asset_, file_;  // a named font's asset name and file
     std::map<std::uint64_t, FontFace> faces_;
     std::map<std::string, bool> reportedMissing_;
     Font* fallback_ = nullptr;
@@ -82,12 +92,17 @@ class FontLibrary {
 
     [[nodiscard]] Font& Get(FontFamily family);
     [[nodiscard]] Font& ForLanguage(std::string_view code) { return Get(FontFamilyForLanguage(code)); }
+    // The named font for `family`; the family's font (and one log line per name) when the fonts folder
+    // has no such file or the name is not a plain file name.
+    [[nodiscard]] Font& Named(std::string_view assetName, FontFamily family);
     [[nodiscard]] const std::string& Directory() const { return dir_; }
 
   private:
     std::string dir_;
     bool ttfStarted_ = false;
     std::map<FontFamily, std::unique_ptr<Font>> fonts_;
+    // By asset name, then family; a null entry marks a name that has no file.
+    std::map<std::string, std::map<FontFamily, std::unique_ptr<Font>>, std::less<>> named_;
 };
 
 }  // namespace zeph::engine

@@ -39,6 +39,7 @@ bool I18NText::Setup() {
                                text.fontSize,  text.resizeTextMaxSize,
                                text.alignment, I18NTextRules::StyleOf(text.bold, text.italic)};
     cachedLanguage_ = text.language;
+    cachedFont_ = text.font;
     appliedFont_ = nullptr;
     key_ = text.text;
 
@@ -76,6 +77,7 @@ void I18NText::ApplyFont(const I18NFonts* entry, bool force) {
     appliedFont_ = result.font;
     text->language =
         result.font != nullptr ? LanguageCodeForFont(*result.font, entry->lang) : cachedLanguage_;
+    text->font = result.font != nullptr ? result.font->AssetName() : cachedFont_;
     text->lineSpacing = result.lineSpacing;
     text->fontSize = result.fontSize;
     text->resizeTextMaxSize = result.maxSize;

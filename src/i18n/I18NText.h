@@ -2,8 +2,9 @@
 // I18NText: keeps the UI text of its object in the current language. Its key is the label's own text
 // at set-up ("$key" drops the "$"s; _customKey wins), looked up with _params as arguments on every
 // enabling and language change. Font entries (its own _fonts for the language, then I18N's global
-// entry when custom fonts are on) set the text's font, line spacing, size offset, alignment and style;
-// the text's font is chosen by its language code, so an entry's font becomes that font's code.
+// entry when custom fonts are on) set the text's font, line spacing, size offset, alignment and style:
+// a named font becomes the text's font by its asset name, and any entry's font sets the language code
+// of its family, which draws the characters a named font lacks (and is the whole font otherwise).
 
 #include "engine/core/Handle.h"
 #include "engine/ui/graphics/Text.h"
@@ -47,6 +48,7 @@ class I18NText : public I18NComponent<I18NText> {
     engine::Handle<engine::Text> text_;
     I18NTextSettings cached_;     // cached_.font is null: the text's own language code stands for it
     std::string cachedLanguage_;  // the text's language code at set-up
+    std::string cachedFont_;      // and its named font
     engine::Font* appliedFont_ = nullptr;
 };
 

@@ -298,6 +298,39 @@ TEST_F(I18NComponentsTest, GlobalFontsSetTheLabelsLanguageCode) {
     EXPECT_EQ(label->language, "");
 }
 
+// An entry's named font reaches the label by its asset name, so the label is drawn in that face; the
+// entry's language still picks the family that draws what the face lacks.
+TEST_F(I18NComponentsTest, LabelTakesTheNamedFontOfItsEntry) {
+    engine::FontLibrary library;
+    I18NFonts bold;
+    bold.lang = GameLanguage::EN;
+    bold.font = &library.Named("NotoSans-Bold", engine::FontFamily::Latin);
+    I18NFonts thai;
+    thai.lang = GameLanguage::TH;
+    thai.font = &library.Named("NotoSans-Italic", engine::FontFamily::Thai);
+    Language(GameLanguage::EN);
+    engine::Text* plain = Label("$title");
+    engine::Text* label = Label("$title", [&](I18NText& t) { t._fonts = {bold, thai}; });
+    EXPECT_EQ(label->font, "NotoSans-Bold");
+    EXPECT_EQ(label->language, "EN");
+    EXPECT_FALSE(label->bold);
+    EXPECT_GT(label->preferredWidth(), plain->preferredWidth() + 1) << "drawn in the bold face";
+
+    Language(GameLanguage::TH);
+    EXPECT_EQ(label->font, "NotoSans-Italic");
+    EXPECT_EQ(label->language, "TH");
+    // The Thai letters, which the named face lacks, come from the Thai family: the width is that of a
+    // Thai text in the Thai font.
+    auto* thaiText = GameObject::Create("thai")->AddComponent<engine::Text>();
+    thaiText->text = label->text;
+    thaiText->language = "TH";
+    EXPECT_NEAR(label->preferredWidth(), thaiText->preferredWidth(), 0.5f);
+
+    engine::DestroyImmediate(label->gameObject()->GetComponent<I18NText>());
+    EXPECT_EQ(label->font, "");
+    EXPECT_EQ(label->language, "");
+}
+
 TEST_F(I18NComponentsTest, MeshTakesFontAndAlignmentDirectlyAndKeepsThemOnDestroy) {
     engine::FontLibrary library;
     engine::Font& thai = library.Get(engine::FontFamily::Thai);

@@ -44,7 +44,7 @@ std::string_view Text::ShownLanguage() const {
 const TextLayout& Text::Layout() const {
     const RectTransform* rt = rectTransform();
     const UiRect box = rt ? rt->rect() : UiRect{};
-    return cache_.Layout(text, ShownLanguage(), Settings(), box.size());
+    return cache_.Layout(text, ShownLanguage(), font, Settings(), box.size());
 }
 
 bool Text::ApplyMeshEffects(const TextLayout& layout) const {
@@ -80,14 +80,14 @@ float Text::preferredWidth() const {
     TextSettings s = Settings();
     s.wrap = false;
     s.bestFit = false;
-    return measure_.Layout(text, ShownLanguage(), s, {kUnbounded, kUnbounded}).contentSize.x;
+    return measure_.Layout(text, ShownLanguage(), font, s, {kUnbounded, kUnbounded}).contentSize.x;
 }
 
 float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();
     TextSettings s = Settings();
     s.bestFit = false;
-    return measure_.Layout(text, ShownLanguage(), s, {rt ? rt->rect().width : kUnbounded, kUnbounded})
+    return measure_.Layout(text, ShownLanguage(), font, s, {rt ? rt->rect().width : kUnbounded, kUnbounded})
         .contentSize.y;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// A text drawn in its rect through the renderer's text engine: the font follows the language (the
-// text's own, else UI::Language()), with size, colour, alignment, rich text tags, best fit and line
-// spacing. The layout is redone only when the text, its settings or its rect change. Its preferred
-// layout size is the laid-out text's size (width unwrapped, height wrapped at the current width).
+// A text drawn in its rect through the renderer's text engine: the font is the named one when `font` is
+// set (the fonts folder's file of that name, Font.h), else it follows the language (the text's own, else
+// UI::Language()), which also draws what a named font lacks; with size, colour, alignment, rich text tags,
+// best fit and line spacing. The layout is redone only when the text, its settings or its rect change. Its
+// preferred layout size is the laid-out text's size (width unwrapped, height wrapped at the current width).
 // A Shadow or Outline on the same object (Outline.h) adds its copy of the glyphs to the layout; a
 // component that implements ITextMeshEffect (TextMeshEffect.h) reshapes the glyphs each time they draw.
 
@@ -23,6 +24,7 @@ class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
 
     std::string text;
     std::string language;  // empty: UI::Language()
+    std::string font;      // asset name of a named font; empty, or no such file: the language's font
     int fontSize = 32;
     bool bold = false;
     bool italic = false;

@@ -29,10 +29,11 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 
 }  // namespace
 
-const TextLayout& TextCache::Layout(std::string_view text, std::string_view language, TextSettings settings,
-                                    Vec2 box) {
+const TextLayout& TextCache::Layout(std::string_view text, std::string_view language,
+                                    std::string_view fontName, TextSettings settings, Vec2 box) {
     TextWorld& world = World();
-    settings.font = &world.fonts.ForLanguage(language);
+    settings.font = fontName.empty() ? &world.fonts.ForLanguage(language)
+                                     : &world.fonts.Named(fontName, FontFamilyForLanguage(language));
     if (valid_ && box == box_ && text == text_ && SameSettings(settings, settings_)) return layout_;
     world.engine.Layout(text, settings, box, layout_);
     settings_ = settings;

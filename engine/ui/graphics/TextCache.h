@@ -14,9 +14,10 @@ namespace zeph::engine::ui_detail {
 
 class TextCache {
   public:
-    // `settings.font` is chosen here from `language`.
-    const TextLayout& Layout(std::string_view text, std::string_view language, TextSettings settings,
-                             Vec2 box);
+    // `settings.font` is chosen here: the named font `fontName` when there is one, else (or for the
+    // characters it lacks) the font of `language`.
+    const TextLayout& Layout(std::string_view text, std::string_view language, std::string_view fontName,
+                             TextSettings settings, Vec2 box);
     // Appends the last layout; `origin` is the local point where the layout's box has its bottom-left.
     void Draw(DrawList& list, const DrawState& state, const Affine2& toScreen, Vec2 origin,
               float alpha) const;

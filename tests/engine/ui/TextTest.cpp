@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/TextMeshEffect.h"
@@ -59,6 +60,37 @@ TEST_F(TextTest, PreferredSizeFollowsTheTextAndFitsTheRect) {
     // Rich text tags are not counted as text.
     shortText->text = "<b>Hi</b>";
     EXPECT_EQ(shortText->Layout().plainText, "Hi");
+}
+
+// A named font draws the text in its own face, the language's font drawing what it lacks; a name the
+// fonts folder does not have, or one that is not a plain file name, draws the language's font and is
+// reported once.
+TEST_F(TextTest, NamedFontDrawsItsFaceAndFallsBackToTheLanguage) {
+    Text* plain = MakeText("Wide words", 2000, 100);
+    Text* named = MakeText("Wide words", 2000, 100);
+    named->font = "NotoSans-Bold";
+    EXPECT_GT(named->preferredWidth(), plain->preferredWidth() + 5);
+    // The same face as asking for bold of the Latin family's own bold file.
+    plain->bold = true;
+    EXPECT_NEAR(named->preferredWidth(), plain->preferredWidth(), 0.5f);
+    plain->bold = false;
+
+    Text* thai = MakeText("กข", 2000, 100);
+    thai->language = "TH";
+    Text* thaiNamed = MakeText("กข", 2000, 100);
+    thaiNamed->language = "TH";
+    thaiNamed->font = "NotoSans-Regular";
+    EXPECT_NEAR(thaiNamed->preferredWidth(), thai->preferredWidth(), 0.5f);
+    EXPECT_EQ(thaiNamed->Layout().quads.size(), thai->Layout().quads.size());
+
+    log::Capture capture;
+    for (const char* bad : {"NoSuchFont", "../fonts/NotoSans-Bold", ""}) {
+        named->font = bad;
+        EXPECT_NEAR(named->preferredWidth(), plain->preferredWidth(), 0.5f) << bad;
+        named->font = bad;
+        (void)named->Layout();
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
 }
 
 TEST_F(TextTest, BestFitShrinksToTheRect) {
