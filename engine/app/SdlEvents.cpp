@@ -34,6 +34,15 @@ void ForwardSdlEvent(const SDL_Event& event) {
             Input::FeedFinger(event.tfinger.fingerId, phase, event.tfinger.x, event.tfinger.y);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Precise wheels and touchpads turn by fractions of a step; a flipped (natural) wheel reports
+            // the content's way, undone here so the feed has the user's.
+            ScreenPoint steps{event.wheel.preciseX, event.wheel.preciseY};
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = {-steps.x, -steps.y};
+            Input::FeedScroll(steps);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat == 0)

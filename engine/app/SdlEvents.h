@@ -10,7 +10,7 @@
 
 namespace zeph::engine {
 
-// Mouse, finger and key events to Input (a touch's mouse copy and a held key's repeats are dropped);
+// Mouse, wheel, finger and key events to Input (a touch's mouse copy and a held key's repeats are dropped);
 // text and Backspace or Return to the focused input field. Other events are ignored.
 void ForwardSdlEvent(const SDL_Event& event);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -29,6 +30,7 @@ struct Event {
         FingerDown,
         FingerMove,
         FingerUp,
+        Scroll,  // `at` holds the wheel's steps: x to the right, y away from the user
     };
     Kind kind;
     int id = 0;  // pointer, or mouse button
@@ -58,6 +60,7 @@ struct InputState {
     std::bitset<kMouseButtons> buttonHeld, buttonDown, buttonUp;  // slot 0 unused: it is pointer 0
     std::map<std::int64_t, int> fingers;
     ScreenPoint mouse;
+    ScreenPoint scroll;  // wheel steps of this frame
     Acceleration acceleration;
     int screenWidth = 1080;
     int screenHeight = 2400;
@@ -188,6 +191,10 @@ bool Apply(const Event& e) {
             s.fingers[e.finger] = press.id;
             return true;
         }
+        case K::Scroll:
+            s.scroll.x += e.at.x;
+            s.scroll.y += e.at.y;
+            return true;
         case K::FingerMove:
         case K::FingerUp: {
             auto it = s.fingers.find(e.finger);
@@ -229,6 +236,8 @@ std::pair<int, std::int64_t> Target(const Event& e) {
         case K::FingerMove:
         case K::FingerUp:
             return {3, e.finger};
+        case K::Scroll:
+            return {5, 0};
     }
     return {4, 0};
 }
@@ -339,6 +348,7 @@ void Input::BeginFrame() {
     s.keyUp.reset();
     s.buttonDown.reset();
     s.buttonUp.reset();
+    s.scroll = {};
     ApplyQueue();
 }
 
@@ -405,6 +415,10 @@ ScreenPoint Input::MousePosition() {
     return State().mouse;
 }
 
+ScreenPoint Input::MouseScrollDelta() {
+    return State().scroll;
+}
+
 bool Input::GetKey(KeyCode key) {
     return KeyBit(State().keyHeld, key);
 }
@@ -453,6 +467,10 @@ void Input::FeedKey(KeyCode key, bool down) {
     Queue({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, 0, 0, {}, key, Source::Keyboard});
 }
 
+void Input::FeedScroll(ScreenPoint steps) {
+    Queue({Event::Kind::Scroll, 0, 0, steps, KeyCode::None, Source::Mouse});
+}
+
 void Input::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         log::Warn("Input: screen size {}x{} ignored", width, height);
@@ -478,6 +496,14 @@ void Input::InjectRelease(int pointer) {
 }
 void Input::InjectCancel(int pointer) {
     Queue({Event::Kind::Cancel, pointer});
+}
+
+void Input::InjectScroll(ScreenPoint steps) {
+    if (!std::isfinite(steps.x) || !std::isfinite(steps.y)) {
+        log::Warn("Input: scroll ({}, {}) is not a number; ignored", steps.x, steps.y);
+        return;
+    }
+    Queue({Event::Kind::Scroll, 0, 0, steps});
 }
 
 void Input::InjectKeyDown(KeyCode key) {

@@ -1,8 +1,8 @@
 #pragma once
-// Pointers, keys and the accelerometer as the game reads them each frame. Events from the device or from an
-// injected script queue up and take effect only at BeginFrame, which the player loop calls first in a
-// frame, so a frame sees one steady state and its Down/Up edges. The mouse's left button is pointer 0,
-// and pointer 0 is the mouse's button 0 whichever drove it. Main thread only.
+// Pointers, the mouse wheel, keys and the accelerometer as the game reads them each frame. Events from the
+// device or from an injected script queue up and take effect only at BeginFrame, which the player loop calls
+// first in a frame, so a frame sees one steady state and its Down/Up edges. The mouse's left button is
+// pointer 0, and pointer 0 is the mouse's button 0 whichever drove it. Main thread only.
 
 #include "engine/input/KeyCode.h"
 
@@ -78,6 +78,9 @@ class Input {
     [[nodiscard]] static bool GetMouseButtonDown(int button);
     [[nodiscard]] static bool GetMouseButtonUp(int button);
     [[nodiscard]] static ScreenPoint MousePosition();
+    // The mouse wheel's turn this frame, in wheel steps (one notch is 1): y away from the user (scrolling
+    // up), x to the right; zero on frames without wheel events.
+    [[nodiscard]] static ScreenPoint MouseScrollDelta();
 
     [[nodiscard]] static bool GetKey(KeyCode key);
     [[nodiscard]] static bool GetKeyDown(KeyCode key);
@@ -95,6 +98,8 @@ class Input {
     static void FeedMouseButton(int button, bool down, ScreenPoint at);
     static void FeedFinger(std::int64_t finger, FingerPhase phase, float x, float y);
     static void FeedKey(KeyCode key, bool down);
+    // A turn of the mouse wheel in steps, as the user turned it (y away from the user).
+    static void FeedScroll(ScreenPoint steps);
     static void SetScreenSize(int width, int height);
 
     // Injection, for tests and replays: each call queues one event for the next BeginFrame.
@@ -102,6 +107,8 @@ class Input {
     static void InjectMove(int pointer, ScreenPoint to);
     static void InjectRelease(int pointer);
     static void InjectCancel(int pointer);
+    // A turn of the mouse wheel by `steps` (as MouseScrollDelta reads them).
+    static void InjectScroll(ScreenPoint steps);
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     // Runs a script alongside any already playing.

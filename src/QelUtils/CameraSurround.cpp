@@ -13,13 +13,10 @@ namespace zeph {
 
 void CameraSurround::Start() {
     targetEulerAngles = transform()->EulerAngles();
-    for (engine::Component* c : GetComponentsInChildren<engine::Component>(true)) {
-        if (auto* cam = dynamic_cast<ISurroundCamera*>(c)) {
-            camera_ = c;
-            baseFieldOfView = cam->FieldOfView();
-            baseOrthographicSize = cam->OrthographicSize();
-            break;
-        }
+    const auto cameras = GetComponentsInChildren<engine::CameraComponent>(true);
+    if (!cameras.empty()) {
+        camera_ = cameras.front();
+        baseOrthographicSize = cameras.front()->orthographicSize;
     }
 }
 
@@ -27,8 +24,8 @@ bool CameraSurround::IsPointerOverUI() {
     return engine::EventSystem::IsPointerOverGameObject();
 }
 
-ISurroundCamera* CameraSurround::Camera() const {
-    return dynamic_cast<ISurroundCamera*>(camera_.Get());
+float CameraSurround::ScrollWheel() {
+    return engine::Input::MouseScrollDelta().y * 0.1f;
 }
 
 void CameraSurround::Update() {
@@ -55,8 +52,8 @@ void CameraSurround::Update() {
     } else {
         lastMousePosition = noMousePosition;
     }
-    if (enableScroll && scrollWheel) {
-        if (const float a = scrollWheel(); a != 0.0f) {
+    if (enableScroll) {
+        if (const float a = ScrollWheel(); a != 0.0f) {
             cameraScaler = std::clamp(cameraScaler + a * 14.0f * engine::Time::DeltaTime(), 0.0f, 2.0f);
         }
     }
@@ -69,11 +66,9 @@ void CameraSurround::LateUpdate() {
     const float pitch = current.x + engine::DeltaAngle(current.x, targetEulerAngles.x) * t;
     const float yaw = current.y + engine::DeltaAngle(current.y, targetEulerAngles.y) * t;
     transform()->SetEulerAngles({pitch, yaw, current.z});
-    if (ISurroundCamera* cam = Camera()) {
-        const float size = cam->OrthographicSize();
-        cam->SetOrthographicSize(size + (baseOrthographicSize * cameraScaler - size) * t);
-        const float fov = cam->FieldOfView();
-        cam->SetFieldOfView(fov + (baseFieldOfView * cameraScaler - fov) * t);
+    if (engine::CameraComponent* cam = Camera()) {
+        const float size = cam->orthographicSize;
+        cam->orthographicSize = size + (baseOrthographicSize * cameraScaler - size) * t;
     }
 }
 

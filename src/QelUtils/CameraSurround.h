@@ -4,26 +4,17 @@
 // starting field of view and orthographic size, and the middle button resets the view. Rotation and zoom
 // ease toward their targets after the frame's input.
 //
-// The camera is the first component on the object or below it that implements ISurroundCamera, the
-// zoom a camera takes. Input has no scroll axis yet: `scrollWheel` supplies it (unset: no scrolling).
+// The camera is the first engine camera on the object or below it. The engine's cameras are orthographic,
+// so the zoom scales the orthographic size; the field of view has no camera to act on and stays 0. The
+// wheel is the "Mouse ScrollWheel" axis: a tenth of the wheel's steps this frame.
 // With isUIBlock, a pointer the UI event system finds over a raycast target keeps the view still.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-
-#include <functional>
+#include "engine/scene/CameraComponent.h"
 
 namespace zeph {
-
-class ISurroundCamera {
-  public:
-    virtual ~ISurroundCamera() = default;
-    [[nodiscard]] virtual float FieldOfView() const = 0;
-    virtual void SetFieldOfView(float degrees) = 0;
-    [[nodiscard]] virtual float OrthographicSize() const = 0;
-    virtual void SetOrthographicSize(float size) = 0;
-};
 
 class CameraSurround : public engine::ComponentT<CameraSurround> {
   public:
@@ -34,7 +25,7 @@ class CameraSurround : public engine::ComponentT<CameraSurround> {
     // The view moves there smoothly.
     void SetCameraState(engine::Vec3 eulerAngles, float scaler);
     void ResetCamera();
-    [[nodiscard]] ISurroundCamera* Camera() const;
+    [[nodiscard]] engine::CameraComponent* Camera() const { return camera_.Get(); }
 
     float limitTop = 7.3f;
     float limitBottom = 0.0f;
@@ -54,12 +45,12 @@ class CameraSurround : public engine::ComponentT<CameraSurround> {
     float baseOrthographicSize = 0.0f;
 
     // The "Mouse ScrollWheel" axis of this frame.
-    std::function<float()> scrollWheel;
+    [[nodiscard]] static float ScrollWheel();
 
   private:
     [[nodiscard]] static bool IsPointerOverUI();
 
-    engine::Handle<engine::Component> camera_;
+    engine::Handle<engine::CameraComponent> camera_;
 };
 
 }  // namespace zeph

@@ -67,24 +67,14 @@ TEST_F(Children, FirstLastAndDestroyingChildren) {
 
 // ---- CameraSurround
 
-class TestCamera : public engine::ComponentT<TestCamera>, public ISurroundCamera {
-  public:
-    [[nodiscard]] float FieldOfView() const override { return fov; }
-    void SetFieldOfView(float v) override { fov = v; }
-    [[nodiscard]] float OrthographicSize() const override { return size; }
-    void SetOrthographicSize(float v) override { size = v; }
-    float fov = 60;
-    float size = 5;
-};
-
 class Orbit : public testing::SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
         auto* pivot = GameObject::Create("pivot");
-        camera_ = GameObject::Create("camera", pivot)->AddComponent<TestCamera>();
+        camera_ = GameObject::Create("camera", pivot)->AddComponent<engine::CameraComponent>();
+        camera_->orthographicSize = 6;
         orbit_ = pivot->AddComponent<CameraSurround>();
-        orbit_->scrollWheel = [this] { return scroll_; };
         Frames();
     }
     // Presses at `from`, moves to `to` a frame later, releases a frame after that.
@@ -97,13 +87,12 @@ class Orbit : public testing::SceneTest {
         Frames();
     }
     CameraSurround* orbit_ = nullptr;
-    TestCamera* camera_ = nullptr;
-    float scroll_ = 0;
+    engine::CameraComponent* camera_ = nullptr;
 };
 
 TEST_F(Orbit, DragTurnsAtMostFifteenDegreesAFrameAndPitchStaysInItsLimits) {
     EXPECT_EQ(orbit_->Camera(), camera_);
-    EXPECT_EQ(orbit_->baseFieldOfView, 60);
+    EXPECT_EQ(orbit_->baseOrthographicSize, 6);
     Drag({100, 500}, {200, 500});  // 100 px right: 20 degrees asked, 15 given
     EXPECT_FLOAT_EQ(orbit_->targetEulerAngles.y, 15);
     Drag({100, 500}, {100, 400});  // up the screen: pitch down, stopped at limitBottom
@@ -120,18 +109,38 @@ TEST_F(Orbit, DragTurnsAtMostFifteenDegreesAFrameAndPitchStaysInItsLimits) {
     EXPECT_NEAR(orbit_->transform()->EulerAngles().y, 15, 0.01);
 }
 
-TEST_F(Orbit, ScrollClampsTheZoomAndTheMiddleButtonResets) {
-    scroll_ = 100;
-    Frames(3);
+// The wheel reaches the zoom through the engine's input: a notch is a tenth on the scroll axis, times
+// 14 and the frame time; the camera's size then eases to the scaled size.
+TEST_F(Orbit, WheelZoomsTheCameraClampedAndTheMiddleButtonResets) {
+    Input::InjectScroll({0, 3});
+    Frames();
+    EXPECT_NEAR(orbit_->cameraScaler, 1 + 0.3f * 14 / 60, 1e-5);
+    Frames();
+    EXPECT_NEAR(orbit_->cameraScaler, 1 + 0.3f * 14 / 60, 1e-5) << "a frame without a turn keeps it";
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -1;
+    engine::ForwardSdlEvent(wheel);
+    Frames();
+    EXPECT_NEAR(orbit_->cameraScaler, 1 + 0.2f * 14 / 60, 1e-5);
+    Frames(120);
+    EXPECT_NEAR(camera_->orthographicSize, 6 * orbit_->cameraScaler, 1e-3);
+
+    for (int i = 0; i < 10; ++i) Input::InjectScroll({0, 100});
+    Frames();
     EXPECT_FLOAT_EQ(orbit_->cameraScaler, 2);
-    scroll_ = -100;
-    Frames(3);
+    Input::InjectScroll({0, -1000});
+    Frames();
     EXPECT_FLOAT_EQ(orbit_->cameraScaler, 0);
-    scroll_ = 0;
+    orbit_->enableScroll = false;
+    Input::InjectScroll({0, 10});
+    Frames();
+    EXPECT_FLOAT_EQ(orbit_->cameraScaler, 0);
+
     orbit_->SetCameraState({5, 90, 0}, 1.5f);
     Frames(240);
-    EXPECT_NEAR(camera_->size, 7.5, 0.01);
-    EXPECT_NEAR(camera_->fov, 90, 0.01);
+    EXPECT_NEAR(camera_->orthographicSize, 9, 0.01);
+    EXPECT_NEAR(orbit_->transform()->EulerAngles().y, 90, 0.01);
     SDL_Event middle{};
     middle.type = SDL_MOUSEBUTTONDOWN;
     middle.button.button = SDL_BUTTON_MIDDLE;

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,59 @@ TEST_F(InputTest, SdlKeysMapAndRepeatsAreNoNewPress) {
     ForwardSdlEvent(Key(SDL_KEYUP, SDLK_AC_BACK));
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+SDL_Event Wheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = static_cast<Sint32>(x);
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.preciseX = x;
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    e.wheel.which = which;
+    return e;
+}
+
+// A frame reads the sum of the wheel's turns since the last one, then nothing until it turns again.
+TEST_F(InputTest, WheelTurnsAddUpPerFrameFromSdlAndInjection) {
+    struct Case {
+        const char* name;
+        std::function<void()> feed;
+        ScreenPoint expected;
+    };
+    const Case cases[] = {
+        {"one notch up", [] { ForwardSdlEvent(Wheel(0, 1)); }, {0, 1}},
+        {"two events in a frame add up",
+         [] {
+             ForwardSdlEvent(Wheel(0, -1));
+             ForwardSdlEvent(Wheel(0.5f, -0.25f));
+         },
+         {0.5f, -1.25f}},
+        {"a flipped wheel reads as the user turned it",
+         [] { ForwardSdlEvent(Wheel(0, 2, SDL_MOUSEWHEEL_FLIPPED)); },
+         {0, -2}},
+        {"a touch's copy is not a wheel", [] { ForwardSdlEvent(Wheel(0, 3, 0, SDL_TOUCH_MOUSEID)); }, {0, 0}},
+        {"injected",
+         [] {
+             Input::InjectScroll({0, -0.5f});
+         },
+         {0, -0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.feed();
+        EXPECT_EQ(Input::MouseScrollDelta(), ScreenPoint{}) << "not before the frame begins";
+        Input::BeginFrame();
+        EXPECT_EQ(Input::MouseScrollDelta(), c.expected);
+        Input::BeginFrame();
+        EXPECT_EQ(Input::MouseScrollDelta(), ScreenPoint{});
+    }
+    log::Capture capture;
+    Input::InjectScroll({0, std::nanf("")});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MouseScrollDelta(), ScreenPoint{});
+    EXPECT_TRUE(capture.HasPart("is not a number"));
 }
 
 TEST(KeyCodeTest, SdlKeysMapToTheGameKeys) {
