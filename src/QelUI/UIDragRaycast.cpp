@@ -50,7 +50,11 @@ void UIDragRaycast::OnEndDrag(engine::PointerEventData& eventData) {
 void UIDragRaycast::OnRaycastHit(const engine::RaycastHit3D& hit) {
     if (DragRaycastManager* manager = DragRaycastManager::Instance()) manager->OnRaycastHit(hit);
     if (!hit.collider) return;
-    IRaycastReceiver* receiver = hit.collider->gameObject()->GetComponent<DragRaycastReceiver>();
+    // Any component of the hit object that takes rays, in component order.
+    IRaycastReceiver* receiver = nullptr;
+    const engine::GameObject* go = hit.collider->gameObject();
+    for (int i = 0; i < go->ComponentCount() && !receiver; ++i)
+        receiver = dynamic_cast<IRaycastReceiver*>(go->GetComponentAt(i));
     if (!receiver) return;
     const std::string tag = receiver->GetReceiveTag();
     if (!tag.empty() && std::find(emitTags.begin(), emitTags.end(), tag) == emitTags.end()) return;

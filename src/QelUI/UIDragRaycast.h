@@ -1,8 +1,9 @@
 #pragma once
 // Drag-and-drop over 3D scene objects: UIDragRaycast, on a draggable UI element, moves an icon with the
-// finger and casts a ray from the main camera through it every frame; a DragRaycastReceiver on an object
-// with a 3D collider raises "hit" while the ray touches it and "exit" shortly after it stops. Emitters
-// and receivers pair by tag; DragRaycastManager sees every hit first.
+// finger and casts a ray from the main camera through it every frame; a receiver (any component with
+// IRaycastReceiver, such as DragRaycastReceiver, which raises "hit" while the ray touches its object and
+// "exit" shortly after it stops) on an object with a 3D collider is told of each hit. Emitters and
+// receivers pair by tag; DragRaycastManager sees every hit first.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
