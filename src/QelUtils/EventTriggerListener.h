@@ -6,8 +6,6 @@
 //
 //     auto& l = EventTriggerListener::Get(button);
 //     const auto id = l.onBeginDrag.Add([this](engine::PointerEventData& e) { BeginDrag(e); });
-//
-// The event system sends no update-selected notification: OnUpdateSelected runs only when called.
 
 #include "QelUtils/EventDelegate.h"
 #include "engine/core/Component.h"
@@ -22,6 +20,7 @@ class EventTriggerListener : public engine::ComponentT<EventTriggerListener>,
                              public engine::IPointerExitHandler,
                              public engine::IPointerUpHandler,
                              public engine::ISelectHandler,
+                             public engine::IUpdateSelectedHandler,
                              public engine::IBeginDragHandler,
                              public engine::IDragHandler,
                              public engine::IDropHandler,
@@ -39,7 +38,7 @@ class EventTriggerListener : public engine::ComponentT<EventTriggerListener>,
     void OnPointerExit(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
     void OnSelect(engine::BaseEventData& data) override;
-    void OnUpdateSelected(engine::BaseEventData& data);
+    void OnUpdateSelected(engine::BaseEventData& data) override;
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnDrop(engine::PointerEventData& data) override;

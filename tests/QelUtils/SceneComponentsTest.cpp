@@ -117,9 +117,18 @@ TEST_F(Pointer, SelectionReachesTheSelectDelegate) {
     l.onUpdateSelect.Add([&updated](BaseEventData&) { ++updated; });
     engine::EventSystem::SetSelectedGameObject(button_);
     EXPECT_EQ(selected, 1);
-    BaseEventData base;
-    l.OnUpdateSelected(base);
-    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(updated, 0) << "not before the next frame";
+    // The event system tells the selection of each frame while it stays selected.
+    Frames(3);
+    EXPECT_EQ(updated, 3);
+    button_->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(updated, 3) << "an inactive selection hears nothing";
+    button_->SetActive(true);
+    engine::EventSystem::SetSelectedGameObject(nullptr);
+    Frames(2);
+    EXPECT_EQ(updated, 3);
+    EXPECT_EQ(selected, 1);
 }
 
 // Pointers exist only while pressed, as touches do: the pointer enters on the press and leaves on the

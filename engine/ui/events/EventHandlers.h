@@ -70,5 +70,11 @@ class IDeselectHandler {
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(BaseEventData& eventData) = 0;
 };
+// Told once a frame while its object is the selected one.
+class IUpdateSelectedHandler {
+  public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
+};
 
 }  // namespace zeph::engine

@@ -151,6 +151,12 @@ void Cast(PointerEventData& data) {
 void EventSystem::Update() {
     UI::Refresh();
     EventState& s = S();
+    // The selection hears of every frame before the pointers' events of that frame.
+    if (GameObject* selected = s.selected.Get()) {
+        BaseEventData data;
+        ee::Execute<IUpdateSelectedHandler>(selected,
+                                            [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    }
     const float screenHeight = UI::ScreenSize().y;
     std::vector<int> seen;
     const int count = Input::TouchCount();

@@ -1,8 +1,9 @@
 #pragma once
 // Turns the frame's pointers into UI events. Once a frame, after Input::BeginFrame, Update refreshes
-// the canvases and then, for each pointer, finds the top-most raycast target under it (canvases by
-// sortingOrder, then later-drawn graphics first; hits outside masks or under a canvas group that does
-// not block raycasts pass through) and sends, as the familiar event system does:
+// the canvases, sends update-selected to the selected object's handlers and then, for each pointer, finds the
+// top-most raycast target under it (canvases by sortingOrder, then later-drawn graphics first; hits outside
+// masks or under a canvas group that does not block raycasts pass through) and sends, as the familiar event
+// system does:
 //   press:   exit/enter along the hovered chain, down (to the nearest down handler, else the press goes
 //            to the nearest click handler), initialize-potential-drag to the nearest drag handler;
 //   move:    exit/enter; begin-drag once the pointer is dragThreshold pixels from where it was pressed
