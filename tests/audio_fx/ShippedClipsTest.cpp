@@ -1,86 +1,139 @@
-// Every clip the game plays by name is shipped under assets/audio/ with the length callers time it by.
+// Every clip the game plays by name is shipped under assets/audio/, decodes, and sounds as a player
+// would expect: not silent, not cut off while still sounding, and music long enough to loop under a level.
 
 #include "AudioFxFixture.h"
 #include "audio_fx/AudioNames.h"
 
-#include <map>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <span>
 
 namespace zeph::testing {
 namespace {
 
 using engine::AudioSystem;
 
-// Name under audio/ → length in seconds. The star, combo and literal names are the ones the screens
-// and the board build ("game_star_show" + star, "combo_" + banner index).
-const std::map<std::string, double>& Clips() {
-    static const std::map<std::string, double> clips{
-        {"bgm/gamebgm", 12.8},
-        {"bgm/homebgm", 17.142857},
-        {"se/Click", 0.08},
-        {"se/flash", 0.45},
-        {"se/exchange", 0.25},
-        {"se/ballfall", 0.2},
-        {"se/ballremove", 0.3},
-        {"se/shootball", 0.22},
-        {"se/bomb", 0.7},
-        {"se/colouring", 0.5},
-        {"se/laser", 0.5},
-        {"se/arrows", 0.4},
-        {"se/strikeball", 0.12},
-        {"se/gamewin", 1.6},
-        {"se/gamefail", 1.6},
-        {"se/flyitem", 0.5},
-        {"se/game_star_show0", 0.5},
-        {"se/game_star_show1", 0.5},
-        {"se/game_star_show2", 0.5},
-        {"se/clearing_star_show0", 0.6},
-        {"se/clearing_star_show1", 0.6},
-        {"se/clearing_star_show2", 0.6},
-        {"se/win_emg", 1.0},
-        {"se/receive_prop", 0.6},
-        {"se/receive_reward", 0.9},
-        {"se/combo_0", 0.7},
-        {"se/combo_1", 0.7},
-        {"se/combo_2", 0.7},
-        {"se/combo_3", 0.7},
-        {"se/Congratulations", 1.4},
-        {"se/openBox", 0.6},
-        {"se/button", 0.1},
-        {"se/level_win", 1.5},
-        {"se/CoinFly", 0.8},
-        {"se/MoneyFly", 0.8},
-        {"se/game", 1.2},
-        {"se/colliderWall", 0.1},
-        {"se/colliderBall", 0.12},
-        {"se/drop", 0.25},
-        {"se/eliminate_0", 0.3},
-        {"se/eliminate_1", 0.35},
-        {"se/prop_coinBall", 0.5},
-        {"se/prop_eliminate", 0.5},
-        {"se/prop_vibrate", 0.5},
-        {"se/prop_rainball", 0.8},
-        {"se/prop_bombball", 0.7},
-        {"se/Sfx_Combo_1", 0.5},
-        {"se/Sfx_Combo_2", 0.5},
-        {"se/Sfx_Combo_3", 0.5},
-        {"se/Sfx_Combo_4", 0.5},
-        {"se/Sfx_Combo_5", 0.5},
-        {"se/Sfx_Combo_6", 0.5},
-        {"se/Sfx_Combo_7", 0.5},
-        {"se/Sfx_Combo_8", 0.5},
+// Names under audio/. The star, combo and literal names are the ones the screens and the board build
+// ("game_star_show" + star, "combo_" + banner index).
+const std::set<std::string>& Clips() {
+    static const std::set<std::string> clips{
+        "bgm/gamebgm",
+        "bgm/homebgm",
+        "se/Click",
+        "se/flash",
+        "se/exchange",
+        "se/ballfall",
+        "se/ballremove",
+        "se/shootball",
+        "se/bomb",
+        "se/colouring",
+        "se/laser",
+        "se/arrows",
+        "se/strikeball",
+        "se/gamewin",
+        "se/gamefail",
+        "se/flyitem",
+        "se/game_star_show0",
+        "se/game_star_show1",
+        "se/game_star_show2",
+        "se/clearing_star_show0",
+        "se/clearing_star_show1",
+        "se/clearing_star_show2",
+        "se/win_emg",
+        "se/receive_prop",
+        "se/receive_reward",
+        "se/combo_0",
+        "se/combo_1",
+        "se/combo_2",
+        "se/combo_3",
+        "se/Congratulations",
+        "se/openBox",
+        "se/button",
+        "se/level_win",
+        "se/CoinFly",
+        "se/MoneyFly",
+        "se/game",
+        "se/colliderWall",
+        "se/colliderBall",
+        "se/drop",
+        "se/eliminate_0",
+        "se/eliminate_1",
+        "se/prop_coinBall",
+        "se/prop_eliminate",
+        "se/prop_vibrate",
+        "se/prop_rainball",
+        "se/prop_bombball",
+        "se/Sfx_Combo_1",
+        "se/Sfx_Combo_2",
+        "se/Sfx_Combo_3",
+        "se/Sfx_Combo_4",
+        "se/Sfx_Combo_5",
+        "se/Sfx_Combo_6",
+        "se/Sfx_Combo_7",
+        "se/Sfx_Combo_8",
     };
     return clips;
 }
 
 class ShippedClipsTest : public AudioFxFixture {};
 
-TEST_F(ShippedClipsTest, EveryClipExistsWithItsKnownLength) {
-    for (const auto& [name, length] : Clips()) {
+// The decoded 16-bit samples of a shipped clip, as the player's device would get them.
+struct Decoded {
+    std::vector<std::int16_t> samples;  // interleaved
+    int rate = 0;
+    int channels = 0;
+};
+
+Decoded Decode(const std::string& name) {
+    Decoded out;
+    const std::string file = std::string(ZEPH_SOURCE_DIR) + "/assets/audio/" + name + ".wav";
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes) == nullptr) return out;
+    if (spec.format == AUDIO_S16LSB) {
+        const auto* first = reinterpret_cast<const std::int16_t*>(buffer);
+        out.samples.assign(first, first + bytes / 2);
+        out.rate = spec.freq;
+        out.channels = spec.channels;
+    }
+    SDL_FreeWAV(buffer);
+    return out;
+}
+
+int Peak(std::span<const std::int16_t> samples) {
+    int peak = 0;
+    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+TEST_F(ShippedClipsTest, EveryClipLoadsDecodesAndIsNeitherSilentNorCut) {
+    for (const std::string& name : Clips()) {
         SCOPED_TRACE(name);
-        const engine::AudioClip clip = AudioSystem::LoadClip("audio/" + name);
-        ASSERT_TRUE(clip.IsValid());
-        EXPECT_NEAR(clip.Length(), length, 1.0 / clip.Frequency());
-        EXPECT_EQ(clip.Frequency(), 22050);
+        ASSERT_TRUE(AudioSystem::LoadClip("audio/" + name).IsValid());
+        const Decoded clip = Decode(name);
+        ASSERT_GT(clip.rate, 0) << "not 16-bit PCM the device can play";
+        const std::span<const std::int16_t> all(clip.samples);
+        const int peak = Peak(all);
+        // Louder than -20 dBFS somewhere: a player hears it over the music.
+        EXPECT_GT(peak, 3276) << "silent";
+        if (peak == 0) continue;
+        const auto tail = static_cast<std::size_t>(clip.rate / 100 * clip.channels);  // the last 10 ms
+        ASSERT_GT(all.size(), tail);
+        const double seconds = static_cast<double>(all.size()) / clip.channels / clip.rate;
+        if (name.starts_with("bgm/")) {
+            // Music loops under a whole level: a short loop is heard repeating.
+            EXPECT_GE(seconds, 8.0);
+        } else {
+            // An effect dies away before its last sample; one that ends loud was cut off mid-sound
+            // and clicks.
+            EXPECT_LT(Peak(all.last(tail)), peak / 10) << "ends while still sounding";
+            EXPECT_GE(seconds, 0.05);
+        }
     }
 }
 

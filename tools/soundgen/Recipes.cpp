@@ -234,7 +234,8 @@ void AddGameEffects(std::vector<Recipe>& all) {
         all.push_back(std::move(r));
     }
     {
-        Recipe r = Game("openBox", 0.6);
+        // Long enough for the last chime to ring out (0.41 s + 0.3 s).
+        Recipe r = Game("openBox", 0.75);
         r.tones = {Sweep(Wave::Kick, 0, 0.15, 160, 60, 0.8, {0.001, 0.05, 0.3, 0.08}),
                    Hiss(0.05, 0.3, 800, 5000, 0.5, {0.02, 0.05, 0.5, 0.15})};
         Arpeggio(r, Wave::Sine, 0.2, 0.07, 0.3, {79, 84, 88, 91}, 0.4, kBell);

@@ -32,7 +32,8 @@ std::uint32_t Hash(const std::string& text, std::uint32_t salt) {
 
 double Level(const Envelope& e, double t, double length) {
     if (t < 0 || t >= length) return 0;
-    const double gateEnd = std::max(0.0, length - e.release);
+    // A release as long as the tone would leave no time to sound at all: the attack always plays.
+    const double gateEnd = std::max(std::min(e.attack, length), length - e.release);
     auto held = [&](double u) {
         if (u < e.attack) return u / e.attack;
         if (u < e.attack + e.decay) return 1 - (1 - e.sustain) * (u - e.attack) / e.decay;
