@@ -41,14 +41,29 @@ class ButtonClickBinderTest : public QelUiTest {
     ClickWindow* handler = nullptr;
 };
 
+// The binding waits 0.1 s of game time before it takes clicks: a click landing 10 ms before that is
+// lost, one landing 10 ms after it reaches the handler. Frames of 10 ms put the clicks there.
 TEST_F(ButtonClickBinderTest, ClicksReachTheWindowHandlerFromAfterTheFirstTenthOfASecond) {
-    AddButton("btnClose", 200, 200);
-    ButtonClickBinder::Bind(window->transform());
-    Click({200, 200});  // 2 frames: before the binding
-    EXPECT_TRUE(handler->heard.empty());
-    Frames(5);
-    Click({200, 200});
-    EXPECT_EQ(handler->heard, std::vector<std::string>{"btnClose"});
+    struct Case {
+        int releaseMs;
+        std::size_t heard;
+    };
+    for (const Case& c : {Case{90, 0}, Case{110, 1}}) {
+        SCOPED_TRACE(c.releaseMs);
+        SetUp();
+        AddButton("btnClose", 200, 200);
+        ButtonClickBinder::Bind(window->transform());
+        Frames(c.releaseMs / 10 - 2, 0.01);  // then the press frame and the release frame
+        Press({200, 200});
+        Frames(1, 0.01);
+        Release();
+        Frames(1, 0.01);
+        EXPECT_EQ(handler->heard.size(), c.heard);
+        // A click lost in the window stays lost; the next one is heard.
+        Frames(10, 0.01);
+        Click({200, 200});
+        EXPECT_EQ(handler->heard, std::vector<std::string>(c.heard + 1, "btnClose"));
+    }
 }
 
 TEST_F(ButtonClickBinderTest, OneMessagePerClickWithATenthOfASecondLockOut) {

@@ -51,6 +51,28 @@ TEST_F(UIBaseTabTest, ClicksSelectOtherTabsOnly) {
     EXPECT_EQ(changes, (std::vector<int>{1, 1}));
 }
 
+// SetInteractable reaches every button of the strip, those on inactive objects below it too: a locked
+// strip takes no click, and unlocked it takes them again.
+TEST_F(UIBaseTabTest, SetInteractableLocksEveryButtonBelowTheStrip) {
+    UIGroupTab* tab = MakeStrip(3);
+    GameObject* hidden = GameObject::Create("hidden", tab->transform()->GetChild(2));
+    auto* hiddenButton = hidden->AddComponent<engine::Button>();
+    hidden->SetActive(false);
+    tab->SetInteractable(false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(
+            tab->transform()->GetChild(i)->gameObject()->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_FALSE(hiddenButton->IsInteractable());
+    Click(TabAt(1));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(selected, "tab0");
+    tab->SetInteractable(true);
+    EXPECT_TRUE(hiddenButton->IsInteractable());
+    Click(TabAt(1));
+    EXPECT_EQ(changes, std::vector<int>{1});
+    EXPECT_EQ(selected, "tab1");
+}
+
 TEST_F(UIBaseTabTest, NextBackAndToggleClampAtTheEnds) {
     UIGroupTab* tab = MakeStrip(3);
     tab->curIndex = 2;

@@ -205,6 +205,49 @@ TEST(MyRandom, SplitIntKeepsTheSumAndHalvesEachPart) {
     }
 }
 
+// Draw orders pinned for seed 5, worked out by hand from its first samples (Range(0, 1000000) / 1e6):
+//   s1 .338369  s2 .284418  s3 .262962  s4 .625375  s5 .463461  s6 .928373
+// An int pick from n left is floor(s * n); a weight pick draws r = 1 + floor(s * sum) and takes the
+// first running total >= r; a split part is ceil(s * half of the rest). Random levels and reward curves
+// are built from these orders, so a change here changes the game.
+TEST(MyRandom, SeedFiveDrawOrdersArePinned) {
+    // Shuffle: floor(s1*5)=1 b | floor(s2*4)=1 c (of a c d e) | floor(s3*3)=0 a | floor(s4*2)=1 e | d,
+    // the last element drawing too (s5), so the next draw is s6.
+    MyRandom::SetSeed(5);
+    EXPECT_EQ(MyRandom::Shuffle(std::vector<char>{'a', 'b', 'c', 'd', 'e'}),
+              (std::vector<char>{'b', 'c', 'a', 'e', 'd'}));
+    EXPECT_EQ(MyRandom::Range(0, 100), 92);
+
+    // Multi-pick of 3 from 1..5: floor(s1*5)=1 → 2 | floor(s2*4)=1 → 3 (of 1 3 4 5) | floor(s3*3)=0 → 1.
+    MyRandom::SetSeed(5);
+    EXPECT_EQ(MyRandom::ListMult(std::vector<int>{1, 2, 3, 4, 5}, 3), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(MyRandom::Range(0, 100), 62);
+
+    // Weighted multi-pick of 2 with weights 10 20 30 40: r = 1 + floor(s1*100) = 34 → c (totals 10 30 60);
+    // then a b d with 10 20 40: r = 1 + floor(s2*70) = 20 → b.
+    MyRandom::SetSeed(5);
+    EXPECT_EQ(MyRandom::ListMultWeight(std::vector<char>{'a', 'b', 'c', 'd'}, {10, 20, 30, 40}, 2),
+              (std::vector<char>{'c', 'b'}));
+    EXPECT_EQ(MyRandom::Range(0, 100), 26);
+    // Weight 100 is taken first without a draw; then a c d with 10 30 40: r = 1 + floor(s1*80) = 28 → c.
+    MyRandom::SetSeed(5);
+    EXPECT_EQ(MyRandom::ListMultWeight(std::vector<char>{'a', 'b', 'c', 'd'}, {10, 100, 30, 40}, 2),
+              (std::vector<char>{'b', 'c'}));
+
+    // Integer split of 100 in 4: ceil(s1*50)=17, ceil(s2*41)=12 (rest 83), ceil(s3*35)=10 (rest 71),
+    // each put in front, and the remainder 61 first.
+    MyRandom::SetSeed(5);
+    EXPECT_EQ(MyRandom::SplitInt(100, 4), (std::vector<int>{61, 10, 12, 17}));
+    EXPECT_EQ(MyRandom::Range(0, 100), 62);
+
+    // Float split of 7 in 4: s1..s4 in reverse, each times 7 over their sum 1.511124.
+    MyRandom::SetSeed(5);
+    const auto parts = MyRandom::SplitFloat(7.0f, 4);
+    ASSERT_EQ(parts.size(), 4u);
+    const float expected[] = {2.89693f, 1.21812f, 1.31751f, 1.56743f};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(parts[i], expected[i], 1e-4f) << i;
+}
+
 TEST(MyRandom, SplitFloatKeepsTheSum) {
     EXPECT_EQ(MyRandom::SplitFloat(3.0f, 1), std::vector<float>{3.0f});
     MyRandom::SetSeed(9);

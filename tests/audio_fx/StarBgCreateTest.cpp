@@ -35,15 +35,22 @@ class StarBgCreateTest : public AudioFxFixture {
 
 TEST_F(StarBgCreateTest, EveryRebuildLeavesTheCountOfEachLayer) {
     auto* bg = MakeBackdrop<GameStarBgCreate>();
+    // The game's backdrop: no star on the nearest layer, then 2, 1, 1 and 2.
+    const int expected[5] = {0, 2, 1, 1, 2};
     for (int round = 0; round < 3; ++round) {
         bg->CreateStar();
         Frames(1);
         for (int layer = 0; layer < 5; ++layer)
-            EXPECT_EQ(bg->starNode[static_cast<std::size_t>(layer)]->ChildCount(),
-                      bg->starCounts[static_cast<std::size_t>(layer)])
+            EXPECT_EQ(bg->starNode[static_cast<std::size_t>(layer)]->ChildCount(), expected[layer])
                 << "round " << round << " layer " << layer;
     }
-    EXPECT_EQ(bg->starNode[0]->ChildCount(), 0);
+    // Other counts are followed as given.
+    bg->starCounts = {3, 0, 0, 1, 0};
+    bg->CreateStar();
+    Frames(1);
+    EXPECT_EQ(bg->starNode[0]->ChildCount(), 3);
+    EXPECT_EQ(bg->starNode[1]->ChildCount(), 0);
+    EXPECT_EQ(bg->starNode[3]->ChildCount(), 1);
     bg->ResetStar();
     for (const auto& node : bg->starNode) EXPECT_EQ(node->ChildCount(), 0);
 }
