@@ -192,7 +192,7 @@ std::string StringTool::Format(float value, VALUE_TYPE type, bool showSymbol) {
     if (type != VALUE_TYPE::PERCENTAGE) return Format(static_cast<double>(value), type, showSymbol);
     // volatile keeps the product a float whatever the compiler's evaluation method.
     const volatile float product = value * 100.0f;
-    std::string text = DefaultFormat(RoundHalfEven(static_cast<double>(product))) + "%";
+    std::string text = DefaultFormat(engine::RoundHalfEven(static_cast<double>(product))) + "%";
     if (showSymbol && value >= 0) text = "+" + text;
     return text;
 }

@@ -1,7 +1,7 @@
 #include "QelUtils/StepQueueRunner.h"
 #include "SceneTestSupport.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/internal/World.h"
 
 #include <string>
 #include <vector>
