@@ -1,7 +1,7 @@
 #include "QelUI/UIColorIndex.h"
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Outline.h"
+#include "engine/ui/graphics/Outline.h"
 
 #include <algorithm>
 

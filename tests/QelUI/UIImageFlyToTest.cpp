@@ -3,7 +3,7 @@
 
 #include "QelUI/UIImageFlyTo.h"
 #include "QelUiTest.h"
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 
 #include <cmath>
 #include <vector>

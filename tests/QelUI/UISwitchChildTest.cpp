@@ -6,8 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/engine/ui/DrawnQuads.h"
 
 #include <algorithm>
