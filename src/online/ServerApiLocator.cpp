@@ -7,7 +7,21 @@
 
 namespace zeph {
 
+namespace {
+
+IServerApi*& Override() {
+    static IServerApi* api = nullptr;
+    return api;
+}
+
+}  // namespace
+
+void ServerApiLocator::Use(IServerApi* api) {
+    Override() = api;
+}
+
 IServerApi& ServerApiLocator::Instance() {
+    if (Override() != nullptr) return *Override();
     if (engine::Settings::GetString(HttpRequestOptions::kServerUrlKey).empty())
         return MockServerApi::Instance();
     return HttpServerApi::Instance();

@@ -10,6 +10,9 @@ namespace zeph {
 class ServerApiLocator {
   public:
     static IServerApi& Instance();
+    // Puts another implementation in place (tests, tools); null goes back to the settings' choice. The
+    // caller keeps it alive while it is in place.
+    static void Use(IServerApi* api);
 };
 
 }  // namespace zeph

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{R"({"rules": [{"kind": "timeout", "delayMs": -5}]})", "\"delayMs\""},
                       RefusedCase{R"({"rules": [{"kind": "code"}]})", "needs a \"code\""},
                       RefusedCase{R"({"rules": [{"kind": "empty", "path": "st"}]})", "\"path\""},
-                      RefusedCase{R"({"rules": [{"kind": "empty"}, 3]})", "rule 1"}));
+                      RefusedCase{R"({"rules": [{"kind": "empty"}, 3]})", "rule 1"},
+                      RefusedCase{R"({"rules": [{"kind": "patch"}]})", "needs a \"patch\" object"},
+                      RefusedCase{R"({"rules": [{"kind": "patch", "patch": 3}]})", "\"patch\" object"},
+                      RefusedCase{R"({"rules": [{"kind": "empty", "scene": 1}]})", "\"scene\""}));
 
 TEST(Scenario, TakesTheFirstMatchingRuleUntilItsCountIsUsed) {
     Scenario scenario = MustParse(R"({"rules": [
@@ -64,6 +67,17 @@ TEST(Scenario, TakesTheFirstMatchingRuleUntilItsCountIsUsed) {
     EXPECT_EQ(kinds, (std::vector<std::string>{"empty", "empty", "http500", "minusOne", "minusOne"}));
     EXPECT_FALSE(scenario.Take("/user/login")) << "the rule for every path is used up";
     EXPECT_EQ(scenario.ToJson()["rules"][0]["remaining"], 0);
+}
+
+TEST(Scenario, ARuleWithASceneMatchesOnlyRequestsOfThatScene) {
+    Scenario scenario = MustParse(R"({"rules": [
+        {"path": "/st", "kind": "patch", "scene": "REWARD", "patch": {"data": {"dsaSw": 1}}}]})");
+    EXPECT_FALSE(scenario.Take("/st", "START"));
+    EXPECT_FALSE(scenario.Take("/st"));
+    const auto rule = scenario.Take("/st", "REWARD");
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->patch, nlohmann::json::parse(R"({"data": {"dsaSw": 1}})"));
+    EXPECT_EQ(scenario.ToJson()["rules"][0]["scene"], "REWARD");
 }
 
 // ---- each kind against the running server ----
@@ -151,7 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
                      return r.Code() == "2000" && r.json["notice"]["msg"] == "Lucky you" &&
                             r.Data()["rewardCoin"] == "10000";
                  },
-                 true}),
+                 true},
+        KindCase{
+            "patch", R"("kind": "patch", "patch": {"msg": null, "data": {"udCoin": "oops", "extra": [1]}})",
+            [](const Reply& r, const WireClient&) {
+                // Handled, then merged: members replaced, added and (null) removed.
+                return r.Code() == "2000" && !r.json.contains("msg") && r.Data()["udCoin"] == "oops" &&
+                       r.Data()["extra"] == nlohmann::json::array({1}) && r.Data()["rewardCoin"] == "10000";
+            },
+            true}),
     [](const auto& info) { return std::string(info.param.name) + std::to_string(info.index); });
 
 // ---- time-outs: answers held past the client's time-out, `count` times, then on time ----

@@ -34,6 +34,7 @@ bool HandlesRequest(FaultKind kind) {
         case FaultKind::CutCiphertext:
         case FaultKind::CutJson:
         case FaultKind::Code:  // only for code "2000"; checked where it matters
+        case FaultKind::Patch:
             return true;
         default:
             return false;
@@ -170,9 +171,9 @@ Scenario GameServer::CurrentScenario() const {
     return scenario_;
 }
 
-std::optional<FaultRule> GameServer::TakeFault(std::string_view path) {
+std::optional<FaultRule> GameServer::TakeFault(std::string_view path, std::string_view scene) {
     std::lock_guard lock(mutex_);
-    return scenario_.Take(path);
+    return scenario_.Take(path, scene);
 }
 
 void GameServer::Record(LoggedRequest entry) {
@@ -216,7 +217,11 @@ void GameServer::Serve(const GameBackend::Route& route, const httplib::Request& 
         entry.body = nlohmann::json::object();
     }
 
-    const std::optional<FaultRule> fault = TakeFault(req.path);
+    const std::string scene =
+        entry.body.is_object() && entry.body.contains("scene") && entry.body["scene"].is_string()
+            ? entry.body["scene"].get<std::string>()
+            : std::string();
+    const std::optional<FaultRule> fault = TakeFault(req.path, scene);
     if (fault) entry.fault = std::string(FaultKindName(fault->kind));
     const bool handle = !fault || (HandlesRequest(fault->kind) &&
                                    (fault->kind != FaultKind::Code || fault->code == codes::kSuccess));
@@ -264,6 +269,7 @@ void GameServer::Serve(const GameBackend::Route& route, const httplib::Request& 
         reply["notice"]["msg"] = fault->notice;
         reply["notice"]["type"] = fault->noticeType;
     }
+    if (fault && fault->kind == FaultKind::Patch) reply.merge_patch(Json::parse(fault->patch.dump()));
     entry.code = reply.value("code", "");
 
     const std::string text = Dump(reply);

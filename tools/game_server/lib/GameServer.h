@@ -95,7 +95,7 @@ class GameServer {
   private:
     void Serve(const GameBackend::Route& route, const httplib::Request& req, httplib::Response& res);
     void ServeControl(const httplib::Request& req, httplib::Response& res);
-    std::optional<FaultRule> TakeFault(std::string_view path);
+    std::optional<FaultRule> TakeFault(std::string_view path, std::string_view scene);
     void Record(LoggedRequest entry);
     // Waits up to `delay`, or less when the server stops.
     void Hold(std::chrono::milliseconds delay);

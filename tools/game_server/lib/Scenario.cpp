@@ -7,7 +7,7 @@
 namespace zeph::gameserver {
 namespace {
 
-constexpr std::array<std::pair<FaultKind, std::string_view>, 9> kKindNames = {{
+constexpr std::array<std::pair<FaultKind, std::string_view>, 10> kKindNames = {{
     {FaultKind::Timeout, "timeout"},
     {FaultKind::Http500, "http500"},
     {FaultKind::MinusOne, "minusOne"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<FaultKind, std::string_view>, 9> kKindNames = {{
     {FaultKind::CutCiphertext, "cutCiphertext"},
     {FaultKind::CutJson, "cutJson"},
     {FaultKind::Code, "code"},
+    {FaultKind::Patch, "patch"},
 }};
 
 // The longest answer delay a rule may ask for: long enough for any client time-out, short enough that a
@@ -39,8 +40,8 @@ std::optional<FaultRule> ParseRule(const nlohmann::json& item, std::string& erro
         error = "a rule must be an object";
         return std::nullopt;
     }
-    static constexpr std::array<std::string_view, 7> kMembers = {"path", "kind",   "count",     "delayMs",
-                                                                 "code", "notice", "noticeType"};
+    static constexpr std::array<std::string_view, 9> kMembers = {
+        "path", "kind", "count", "delayMs", "code", "notice", "noticeType", "scene", "patch"};
     for (const auto& [key, value] : item.items()) {
         if (std::find(kMembers.begin(), kMembers.end(), key) == kMembers.end()) {
             error = "unknown member \"" + key + "\"";
@@ -80,6 +81,18 @@ std::optional<FaultRule> ParseRule(const nlohmann::json& item, std::string& erro
             return std::nullopt;
         }
         rule.delayMs = delay->get<int>();
+    }
+    if (const auto scene = item.find("scene"); scene != item.end()) {
+        if (!scene->is_string()) {
+            error = "\"scene\" must be a text";
+            return std::nullopt;
+        }
+        rule.scene = scene->get<std::string>();
+    }
+    if (const auto patch = item.find("patch"); patch != item.end()) rule.patch = *patch;
+    if (rule.kind == FaultKind::Patch && !rule.patch.is_object()) {
+        error = "a \"patch\" rule needs a \"patch\" object";
+        return std::nullopt;
     }
     if (rule.kind == FaultKind::Code && rule.code.empty()) {
         error = "a \"code\" rule needs a \"code\"";
@@ -125,9 +138,10 @@ std::optional<Scenario> Scenario::Parse(std::string_view text, std::string& erro
     return FromJson(document, error);
 }
 
-std::optional<FaultRule> Scenario::Take(std::string_view path) {
+std::optional<FaultRule> Scenario::Take(std::string_view path, std::string_view scene) {
     for (FaultRule& rule : rules_) {
         if (rule.path != "*" && rule.path != path) continue;
+        if (rule.scene && *rule.scene != scene) continue;
         if (rule.remaining && *rule.remaining <= 0) continue;
         if (rule.remaining) --*rule.remaining;
         return rule;
@@ -148,6 +162,8 @@ nlohmann::json Scenario::ToJson() const {
             item["notice"] = rule.notice;
             item["noticeType"] = rule.noticeType;
         }
+        if (rule.scene) item["scene"] = *rule.scene;
+        if (rule.kind == FaultKind::Patch) item["patch"] = rule.patch;
         rules.push_back(std::move(item));
     }
     return {{"rules", std::move(rules)}};

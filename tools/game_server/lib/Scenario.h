@@ -8,8 +8,9 @@
 //     {"path": "*", "kind": "code", "code": "4100", "notice": "This product is not available."}
 //   ]}
 //
-// A request takes one use of the first rule whose path matches ("*" matches every path) and that has
-// uses left; "count" is how many requests the rule answers (absent: every one). Kinds:
+// A request takes one use of the first rule whose path matches ("*" matches every path), whose "scene"
+// (when the rule has one) equals the `scene` of the request's body, and that has uses left; "count" is
+// how many requests the rule answers (absent: every one). Kinds:
 //
 //   timeout        handles the request, then holds the answer `delayMs` (default 16 s, past the client's
 //                  15 s time-out) before sending it
@@ -23,6 +24,11 @@
 //   code           answers the envelope with `code` and the notice text `notice` (type `noticeType`)
 //                  instead of handling the request; with code "2000" the request is handled and its
 //                  reply carries the notice
+//   patch          handles the request, then applies `patch`, an RFC 7396 merge patch (a JSON object;
+//                  null removes a member), to the reply before it is encrypted:
+//                    {"path": "/user/login", "kind": "patch", "patch": {"data": {"accessToken": null}}}
+//                    {"path": "/st", "kind": "patch", "scene": "REWARD",
+//                     "patch": {"data": {"adConf": {"maxAppKey": "another-key"}}}}
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +48,8 @@ enum class FaultKind {
     OtherKey,
     CutCiphertext,
     CutJson,
-    Code
+    Code,
+    Patch
 };
 
 struct FaultRule {
@@ -54,6 +61,9 @@ struct FaultRule {
     std::string code;
     std::string notice;
     std::string noticeType;
+    // Only requests whose body's `scene` is this text; any request when absent.
+    std::optional<std::string> scene;
+    nlohmann::json patch;
 };
 
 std::string_view FaultKindName(FaultKind kind);
@@ -65,8 +75,9 @@ class Scenario {
     static std::optional<Scenario> FromJson(const nlohmann::json& document, std::string& error);
     static std::optional<Scenario> Parse(std::string_view text, std::string& error);
 
-    // Takes one use of the first rule that matches `path`; nullopt when none does.
-    std::optional<FaultRule> Take(std::string_view path);
+    // Takes one use of the first rule that matches `path` and the request body's `scene` (empty when
+    // the body has none); nullopt when none does.
+    std::optional<FaultRule> Take(std::string_view path, std::string_view scene = {});
 
     [[nodiscard]] const std::vector<FaultRule>& Rules() const { return rules_; }
     // The rules in the form Parse reads, but with "remaining" (the uses left) in place of "count".

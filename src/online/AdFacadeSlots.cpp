@@ -1,0 +1,53 @@
+#include "online/AdFacadeSlots.h"
+
+#include "engine/core/Log.h"
+#include "online/OSDataManager.h"
+
+namespace zeph {
+
+AdFacadeSlots& AdFacadeSlots::Current() {
+    static AdFacadeSlots slots;
+    return slots;
+}
+
+void AdFacadeSlots::Reset() {
+    Current() = AdFacadeSlots{};
+}
+
+bool AdFacadeSlots::StoredEarningSwitch() {
+    const auto strategy = OSDataManager::Instance().GetADStrategyResponseData();
+    return strategy && strategy->data && strategy->data->earningSwitch == 1;
+}
+
+void AdFacadeSlots::Init() {
+    ++initCalls;
+    if (init) {
+        init();
+    } else {
+        engine::log::Info("AdFacadeSlots: no ad service to start");
+    }
+}
+
+bool AdFacadeSlots::EarningSwitch() const {
+    return earningSwitch ? earningSwitch() : StoredEarningSwitch();
+}
+
+void AdFacadeSlots::GameCallback(bool success) const {
+    if (gameCallback) gameCallback(success);
+}
+
+void AdFacadeSlots::InitMax() {
+    ++initMaxCalls;
+    if (initMax) initMax();
+}
+
+void AdFacadeSlots::InitTopOn() {
+    ++initTopOnCalls;
+    if (initTopOn) initTopOn();
+}
+
+void AdFacadeSlots::RewardShowCallback(bool success, const Reply<RewardResponseData>& reply) const {
+    if (rewardShowCallback) rewardShowCallback(success, reply);
+}
+
+}  // namespace zeph

@@ -1,0 +1,41 @@
+#pragma once
+// AdFacadeSlots: what the online session calls on the ad facade (start it, read its earning switch,
+// answer the screen that asked for a rewarded ad, start one network after a key arrived, pass a reward
+// report's outcome to the pending rewarded show). The ad service fills the slots when it is made; an
+// empty slot is answered here: Init is counted, the earning switch is read from the saved strategy, the
+// other calls do nothing.
+
+#include "online/records/RewardData.h"
+
+#include <functional>
+
+namespace zeph {
+
+struct AdFacadeSlots {
+    std::function<void()> init;
+    std::function<bool()> earningSwitch;
+    std::function<void(bool)> gameCallback;
+    std::function<void()> initMax;
+    std::function<void()> initTopOn;
+    std::function<void(bool, const Reply<RewardResponseData>&)> rewardShowCallback;
+
+    int initCalls = 0;
+    int initMaxCalls = 0;
+    int initTopOnCalls = 0;
+
+    static AdFacadeSlots& Current();
+    // Empty slots and no counts (tests).
+    static void Reset();
+
+    // On exactly when the saved strategy's `earningSwitch` is 1; off without a saved strategy.
+    [[nodiscard]] static bool StoredEarningSwitch();
+
+    void Init();
+    [[nodiscard]] bool EarningSwitch() const;
+    void GameCallback(bool success) const;
+    void InitMax();
+    void InitTopOn();
+    void RewardShowCallback(bool success, const Reply<RewardResponseData>& reply) const;
+};
+
+}  // namespace zeph
