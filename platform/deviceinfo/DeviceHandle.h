@@ -11,6 +11,9 @@
 // "02:00:00:00:00:00" and the IMEI is empty, as on current phones. The answer comes after
 // "deviceinfo.delayMs" milliseconds; "deviceinfo.silent" (or SetAnswer(nullopt)) keeps it from coming.
 
+#include "platform/deviceinfo/Activity.h"
+#include "platform/deviceinfo/DeviceInfoListener.h"
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -20,24 +23,6 @@
 #include <thread>
 
 namespace zeph::platform {
-
-// What the plugin reads of the app through its activity.
-struct Activity {
-    std::string packageName;
-    int versionCode = 0;
-    std::string versionName;
-
-    // The activity the app set at start-up; an empty one before.
-    static Activity Current();
-    static void SetCurrent(Activity activity);
-};
-
-// The plugin's listener interface. The plugin calls it on its own thread.
-class DeviceInfoListener {
-  public:
-    virtual ~DeviceInfoListener() = default;
-    virtual void OnNotifyDeviceInfo(std::string deviceInfo) = 0;
-};
 
 class DeviceHandle {
   public:

@@ -6,6 +6,8 @@
 #include "device_analytics/DeviceInfoBridgeWrapper.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MainThread.h"
+#include "platform/deviceinfo/Activity.h"
+#include "platform/deviceinfo/DeviceHandle.h"
 
 #include <memory>
 

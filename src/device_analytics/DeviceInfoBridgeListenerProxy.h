@@ -2,7 +2,9 @@
 // DeviceInfoBridgeListenerProxy: the listener the plugin calls on its own thread. It keeps the text and
 // queues one action on the main thread; nothing else happens on the plugin's thread.
 
-#include "platform/deviceinfo/DeviceHandle.h"
+#include "platform/deviceinfo/DeviceInfoListener.h"
+
+#include <string>
 
 namespace zeph::DeviceNative {
 

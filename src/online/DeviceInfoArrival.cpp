@@ -4,10 +4,11 @@
 #include "device_analytics/ThinkingAnalyticsManager.h"
 #include "device_analytics/WireJson.h"
 #include "engine/core/Log.h"
+#include "online/AnalyticsStart.h"
 #include "online/OSAdConfigProvider.h"
 #include "online/OSDataManager.h"
 #include "online/OSGameManager.h"
-#include "platform/deviceinfo/DeviceHandle.h"
+#include "platform/deviceinfo/Activity.h"
 
 #include <charconv>
 
@@ -50,7 +51,7 @@ void DeviceInfoArrival::OnDeviceInfo(const std::string& text) {
               details ? wire::ToJson(*store.deviceInfo) : std::string("(hidden)"));
 
     if (ThinkingAnalyticsManager* analytics = ThinkingAnalyticsManager::I()) {
-        analytics->Init();
+        StartAnalytics(*analytics);
         analytics->TrackGetDeviceInfoEvent();
     }
     OSGameManager* session = OSGameManager::I();

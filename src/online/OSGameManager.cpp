@@ -89,7 +89,7 @@ EventDelegate<CoinsChange>& OSGameManager::CoinsChanged() {
 
 void OSGameManager::Awake() {
     Slot() = this;
-    engine::DontDestroyOnLoad(gameObject());
+    engine::KeepAcrossScenes(gameObject());
     // Tests and tools may have put their own answer in place.
     if (!OnlineContext::Current().advertisingId)
         OnlineContext::Current().advertisingId = [] { return GetAdvertisingId(); };
@@ -115,7 +115,7 @@ engine::GameObject* OSGameManager::EnsureSessionObject() {
         if (root != nullptr && root->Name() == kObjectName) return root;
     }
     engine::GameObject* session = engine::GameObject::Create(std::string(kObjectName));
-    engine::DontDestroyOnLoad(session);
+    engine::KeepAcrossScenes(session);
     session->AddComponent<OSGameManager>();
     session->AddComponent<ThinkingAnalyticsManager>();
     return session;

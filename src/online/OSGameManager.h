@@ -13,6 +13,8 @@
 #include "QelUtils/EventDelegate.h"
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
+#include "online/CoinsChange.h"
+#include "online/RewardShow.h"
 #include "online/records/ADStrategyData.h"
 #include "online/records/IpInfo.h"
 #include "online/records/LoginData.h"
@@ -32,20 +34,6 @@ namespace zeph {
 namespace platform {
 class Attribution;
 }
-
-// One rewarded show as its report needs it: the record its network built, and the reward and doubled
-// flags as they stood when the show started, so that a late report never reads another show's flags.
-struct RewardShow {
-    RewardRequestData request;
-    bool isGainReward = true;
-    bool isDoubleBtnAd = false;
-};
-
-// What CoinsChanged carries after a report: the outcome and the reply (none on a failure).
-struct CoinsChange {
-    bool success = false;
-    Reply<RewardResponseData> reply;
-};
 
 class OSGameManager : public engine::ComponentT<OSGameManager> {
   public:

@@ -9,22 +9,14 @@
 // are dropped and it is cut to 200 characters (code points) at a character boundary. Every text shown
 // is kept in `shownMessages`.
 
+#include "online/SessionWindowOpeners.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zeph {
-
-struct SessionWindowOpeners {
-    std::function<void()> openLoading;
-    std::function<void()> closeLoading;
-    std::function<bool()> isLoadingOpen;
-    std::function<void()> openProhibit;
-    std::function<void()> openRestart;
-    // Shows a toast of plain text.
-    std::function<void(const std::string&)> showMessage;
-};
 
 class SessionWindows {
   public:

@@ -9,9 +9,9 @@
 
 #include "QelUtils/QelEvents/GlobalEvent.h"
 #include "device_analytics/WireJson.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/res/Resources.h"
 #include "engine/settings/Settings.h"

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "QelUtils/PrefsJsonStore.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/prefs/MemoryPrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "engine/res/Resources.h"
