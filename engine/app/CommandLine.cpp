@@ -32,6 +32,8 @@ std::string Usage() {
            "  --settings FILE    a settings overlay\n"
            "  --scene NAME       the first scene\n"
            "  --screenshot FILE  save the last frame as a PNG (FILE.png)\n"
+           "  --level N          start scene Game at level index N (the setting game.levelFile plays a\n"
+           "                     level string from a file instead)\n"
            "  --help             this text\n";
 }
 
@@ -67,6 +69,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file";
             line.options.screenshot = std::string(v);
+        } else if (arg == "--level") {
+            if (!value(v) || !ParseNumber(v, line.level) || line.level < 0)
+                return "--level needs a level index, 0 or more";
         } else if (arg == "--screen") {
             if (!value(v) || !ParseSize(v, line.options.screenWidth, line.options.screenHeight))
                 return "--screen needs WIDTHxHEIGHT, for example 1080x2400";

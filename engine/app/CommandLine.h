@@ -12,6 +12,7 @@ namespace zeph::engine {
 struct CommandLine {
     RunOptions options;
     bool help = false;
+    int level = -1;  // --level: the level index the game starts at (tooling); -1 the saved one
 };
 
 // Either the parsed command line or an error text naming the bad switch.

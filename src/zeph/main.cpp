@@ -6,11 +6,13 @@
 #include "DemoScene.h"
 #include "QelBehaviour/BehaviourDemo.h"
 #include "QelUtils/prefs/EnginePrefsStore.h"
+#include "board/GameScene.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/RenderSystem.h"
+#include "engine/settings/Settings.h"
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"
 
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    line.options.onStart = [] {
+    line.options.onStart = [level = line.level] {
         zeph::UseEnginePrefs();  // records kept as JSON go to the store the runner opened
         // Texts take their font from the start language; choosing the language again sends the font event.
         if (zeph::engine::FontLibrary* fonts = zeph::engine::RenderSystem::Fonts()) {
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
         zeph::RegisterDemoScenes();
         zeph::engine::RegisterGalleryScene();
         zeph::RegisterBehaviourDemo();
+        zeph::RegisterGameScene();
+        if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
     };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);

@@ -182,11 +182,11 @@ Piece Sparkle() {
 
 // ---- balls: shaded spheres lit from the upper left, with a rim and a highlight.
 
-Piece Ball(const char* name, std::uint32_t rgb) {
-    Canvas c(128, 128);
+// A shaded sphere of `size` pixels drawn into `c` (which may be larger).
+void Sphere(Canvas& c, std::uint32_t rgb, float size) {
     const Rgba base = Hex(rgb);
-    const P m{64, 64};
-    const float radius = 61.0f;
+    const P m{c.W() / 2.0f, c.H() / 2.0f};
+    const float radius = size * 61.0f / 128.0f;
     c.Fill([&](P p) { return Circle(p, m, radius); },
            [&](P p) {
                const float nx = (p.x - m.x) / radius, ny = (p.y - m.y) / radius;
@@ -207,7 +207,193 @@ Piece Ball(const char* name, std::uint32_t rgb) {
                col = Mix(col, Rgba{1, 1, 1, 1}, Clamp01(highlight * 0.9f + bounce));
                return col;
            });
+}
+
+Piece Ball(const char* name, std::uint32_t rgb) {
+    Canvas c(128, 128);
+    Sphere(c, rgb, 128);
     return {name, std::move(c)};
+}
+
+// ---- the board: ball kinds at 88 pixels (one cell at 100 pixels a unit), in the icon order of the
+// kinds: the five colours, bomb, laser, colouring, flash, figure, colourful, arrows, stone, ice.
+
+constexpr int kCell = 88;
+constexpr std::uint32_t kBoardColours[] = {0xe8303a, 0x9a4ee0, 0x3cc24a, 0x2f7cf0, 0xffd42a};
+
+Piece BoardBall(int index) {
+    Canvas c(kCell, kCell);
+    const P m{kCell / 2.0f, kCell / 2.0f};
+    const Rgba ink = Hex(0x20162e);
+    switch (index) {
+        case 5:  // bomb: a dark sphere with a fuse and a spark
+            Sphere(c, 0x3a3a4a, kCell);
+            c.Fill(
+                [&](P p) {
+                    return Capsule(p, {m.x + 10, m.y - 26}, {m.x + 20, m.y - 38}, 3);
+                },
+                Hex(0xc9a66b));
+            c.Fill([&](P p) { return Polygon(p, StarPoints({m.x + 21, m.y - 38}, 9, 4, 6)); }, Hex(0xffb020));
+            break;
+        case 6:  // laser: a cyan sphere crossed by a beam
+            Sphere(c, 0x22b8d8, kCell);
+            c.Fill([&](P p) { return Capsule(p, {m.x - 30, m.y}, {m.x + 30, m.y}, 4); }, Hex(0xffffff, 0.9f));
+            break;
+        case 7:  // colouring: five colour wedges
+            Sphere(c, 0xffffff, kCell);
+            c.Fill([&](P p) { return Circle(p, m, 30); },
+                   [&](P p) {
+                       const float a = std::atan2(p.y - m.y, p.x - m.x) + kPi;
+                       const int k = std::clamp(static_cast<int>(a / (2 * kPi) * 5), 0, 4);
+                       return Hex(kBoardColours[k]);
+                   });
+            break;
+        case 8:  // flash: a lightning bolt on yellow-white
+            Sphere(c, 0xfff2a0, kCell);
+            c.Fill(
+                [&](P p) {
+                    return Polygon(p, {{m.x + 6, m.y - 30},
+                                       {m.x - 14, m.y + 4},
+                                       {m.x - 1, m.y + 4},
+                                       {m.x - 8, m.y + 30},
+                                       {m.x + 14, m.y - 6},
+                                       {m.x + 1, m.y - 6}});
+                },
+                Hex(0xff8a1c));
+            break;
+        case 9:  // figure: a white sphere with a plus; its count comes on top
+            Sphere(c, 0xf4f4f8, kCell);
+            c.Fill(
+                [&](P p) {
+                    return std::min(RoundRect(p, m, {5, 18}, 2), RoundRect(p, m, {18, 5}, 2));
+                },
+                Hex(0x3cc24a));
+            break;
+        case 10:  // colourful: rings of the five colours
+            Sphere(c, 0x202030, kCell);
+            for (int k = 0; k < 5; ++k)
+                c.Fill([&](P p) { return Arc(p, m, 30.0f - 6.0f * k, kPi, 2.5f); }, Hex(kBoardColours[k]));
+            break;
+        case 11:  // arrows: an orange sphere (the arrow turns on top)
+            Sphere(c, 0xff8a1c, kCell);
+            break;
+        case 12:  // stone: grey with cracks
+            Sphere(c, 0x8a8a8a, kCell);
+            c.Fill([&](P p) { return Capsule(p, {m.x - 18, m.y - 10}, {m.x + 4, m.y + 2}, 1.6f); }, ink);
+            c.Fill([&](P p) { return Capsule(p, {m.x + 4, m.y + 2}, {m.x + 16, m.y + 20}, 1.6f); }, ink);
+            break;
+        case 13:  // ice: pale and glassy
+            Sphere(c, 0xbfe8ff, kCell);
+            c.Fill([&](P p) { return Polygon(p, StarPoints(m, 26, 8, 6)); }, Hex(0xffffff, 0.7f));
+            break;
+        default:
+            Sphere(c, kBoardColours[std::clamp(index, 0, 4)], kCell);
+            break;
+    }
+    return {"ball_" + std::to_string(index), std::move(c)};
+}
+
+// The second colour of a double ball: its right half over the first.
+Piece DoubleHalf(int colour) {
+    Canvas ball(kCell, kCell);
+    Sphere(ball, kBoardColours[colour], kCell);
+    Canvas c(kCell, kCell);
+    c.Paint([&](P p) {
+        Rgba px = ball.At(static_cast<int>(p.x), static_cast<int>(p.y));
+        if (p.x < kCell / 2.0f) px.a = 0;
+        return px;
+    });
+    c.Fill(
+        [&](P p) {
+            return RoundRect(p, {kCell / 2.0f, kCell / 2.0f}, {1.5f, 38}, 1);
+        },
+        Hex(0xffffff, 0.8f));
+    return {"double_" + std::to_string(colour), std::move(c)};
+}
+
+// A figure ball's count as that many dots in a ring.
+Piece FigureCount(int count) {
+    Canvas c(kCell, kCell);
+    const P m{kCell / 2.0f, kCell / 2.0f};
+    for (int i = 0; i < count; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(count) - kPi / 2;
+        const P d{m.x + 27 * std::cos(a), m.y + 27 * std::sin(a)};
+        c.Fill([&](P p) { return Circle(p, d, 5.5f); }, Hex(0x20162e));
+    }
+    return {"figure_" + std::to_string(count), std::move(c)};
+}
+
+Piece Arrow() {
+    Canvas c(kCell, kCell);
+    const float x = kCell / 2.0f;
+    c.Fill(
+        [&](P p) {
+            return Polygon(
+                p, {{x, 8}, {x + 18, 32}, {x + 7, 32}, {x + 7, 70}, {x - 7, 70}, {x - 7, 32}, {x - 18, 32}});
+        },
+        Hex(0xffffff));
+    return {"arrow", std::move(c)};
+}
+
+Piece Cloud() {
+    Canvas c(kCell, kCell);
+    const P puffs[] = {{30, 50}, {46, 40}, {60, 52}, {44, 58}, {24, 40}, {64, 38}};
+    const float radii[] = {18, 22, 17, 18, 12, 13};
+    c.Fill(
+        [&](P p) {
+            float d = 1e9f;
+            for (int i = 0; i < 6; ++i) d = std::min(d, Circle(p, puffs[i], radii[i]));
+            return d;
+        },
+        [](P p) { return Mix(Hex(0xffffff, 0.95f), Hex(0xc8d4e8, 0.95f), Clamp01(p.y / 80.0f)); });
+    return {"cloud", std::move(c)};
+}
+
+Piece RedPacket(bool background) {
+    Canvas c(kCell, kCell);
+    const P m{kCell / 2.0f, kCell / 2.0f};
+    if (background) {
+        c.Fill([&](P p) { return Circle(p, m, 41); }, Hex(0xffe08a));
+        c.Fill([&](P p) { return Circle(p, m, 36); }, Hex(0xfff4cc));
+        return {"redpacket_bg", std::move(c)};
+    }
+    c.Fill([&](P p) { return RoundRect(p, m, {20, 27}, 5); }, Hex(0xd8202a));
+    c.Fill([&](P p) { return RoundRect(p, {m.x, m.y - 14}, {20, 6}, 4); }, Hex(0xa8141c));
+    c.Fill([&](P p) { return Circle(p, {m.x, m.y - 8}, 7); }, Hex(0xffd42a));
+    return {"redpacket", std::move(c)};
+}
+
+Piece Pot() {
+    Canvas c(128, 96);
+    c.Fill(
+        [](P p) {
+            return Polygon(p, {{6, 20}, {122, 20}, {108, 90}, {20, 90}});
+        },
+        Vertical(Hex(0x6d4cc2), Hex(0x3b2a78), 96));
+    c.Fill([](P p) { return RoundRect(p, {64, 20}, {62, 8}, 8); }, Hex(0xa58cf0));
+    return {"pot", std::move(c)};
+}
+
+Piece Exchange(bool backdrop) {
+    Canvas c(kCell, kCell);
+    const P m{kCell / 2.0f, kCell / 2.0f};
+    if (backdrop) {
+        c.Fill([&](P p) { return Circle(p, m, 42); }, Hex(0x2a1f3d, 0.85f));
+        return {"exchange_bg", std::move(c)};
+    }
+    c.Fill([&](P p) { return Arc(p, m, 32, kPi * 0.42f, 4); }, Hex(0xffffff));
+    c.Fill(
+        [&](P p) {
+            return Polygon(p, {{m.x + 24, m.y - 30}, {m.x + 40, m.y - 16}, {m.x + 20, m.y - 12}});
+        },
+        Hex(0xffffff));
+    return {"exchange", std::move(c)};
+}
+
+Piece Select() {
+    Canvas c(kCell, kCell);
+    c.Fill([](P p) { return Arc(p, {kCell / 2.0f, kCell / 2.0f}, 40, kPi, 3); }, Hex(0xffffff, 0.9f));
+    return {"select", std::move(c)};
 }
 
 }  // namespace
@@ -239,6 +425,20 @@ std::vector<AtlasRecipe> AllAtlases() {
     };
     for (const auto& [name, rgb] : colours) balls.pieces.push_back(Ball(name, rgb));
     out.push_back(std::move(balls));
+
+    AtlasRecipe board{"board", {}};
+    for (int i = 0; i < 14; ++i) board.pieces.push_back(BoardBall(i));
+    for (int i = 0; i < 5; ++i) board.pieces.push_back(DoubleHalf(i));
+    for (int n = 3; n <= 8; ++n) board.pieces.push_back(FigureCount(n));
+    board.pieces.push_back(Arrow());
+    board.pieces.push_back(Cloud());
+    board.pieces.push_back(RedPacket(true));
+    board.pieces.push_back(RedPacket(false));
+    board.pieces.push_back(Pot());
+    board.pieces.push_back(Exchange(true));
+    board.pieces.push_back(Exchange(false));
+    board.pieces.push_back(Select());
+    out.push_back(std::move(board));
     return out;
 }
 

@@ -1,5 +1,5 @@
 // zeph_artgen: draws the engine gallery's art and writes the atlases.
-//   zeph_artgen DIR     writes DIR/ui.png, ui.json, balls.png, balls.json
+//   zeph_artgen DIR     writes DIR/ui.png, ui.json, balls.png, balls.json, board.png, board.json
 //   zeph_artgen --list  prints each atlas's sprite names
 
 #include "tools/artgen/AtlasWriter.h"

@@ -81,6 +81,10 @@ std::shared_ptr<CsvTable> CSVManager::Register(const std::string& name, std::str
     return table;
 }
 
+void CSVManager::Unregister(std::string_view name) {
+    if (const auto it = Tables().find(name); it != Tables().end()) Tables().erase(it);
+}
+
 bool CSVManager::Contains(std::string_view name) {
     return Tables().find(name) != Tables().end();
 }

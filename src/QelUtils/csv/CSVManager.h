@@ -65,6 +65,8 @@ class CSVManager {
     static std::shared_ptr<CsvTable> Register(const std::string& name, std::string_view text = "",
                                               bool hasHeader = true, bool keyed = true);
     static bool Contains(std::string_view name);
+    // Forgets the table of that name (tests that load the shipped tables afresh).
+    static void Unregister(std::string_view name);
     // Empty when no table has that name.
     static std::shared_ptr<CsvTable> GetTable(std::string_view name);
 

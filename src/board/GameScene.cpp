@@ -1,0 +1,221 @@
+#include "board/GameScene.h"
+
+#include "QelBehaviour/BhvSpriteIndex.h"
+#include "QelUI/UISwitchChild.h"
+#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/EasyPoolMgr.h"
+#include "board/BoardManager.h"
+#include "board/Chess.h"
+#include "board/GameManager.h"
+#include "board/LevelScreenStandIn.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/AtlasCache.h"
+#include "engine/scene/CameraComponent.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+
+namespace zeph {
+namespace {
+
+using namespace zeph::engine;
+
+constexpr const char* kAtlas = "art/board";
+
+std::optional<Sprite> BoardSprite(const std::string& name) {
+    return AtlasCache::GetSprite(kAtlas, name);
+}
+
+GameObject* Child(const char* name, Transform* parent, Vec3 local = {}) {
+    GameObject* go = GameObject::Create(name, parent ? parent->gameObject() : nullptr);
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+SpriteRenderer* Picture(GameObject* go, const std::string& sprite, int order) {
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    renderer->sprite = BoardSprite(sprite);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+BhvSpriteIndex* SpriteChoice(GameObject* go, SpriteRenderer* renderer, const std::string& prefix, int first,
+                             int count) {
+    auto* choice = go->AddComponent<BhvSpriteIndex>();
+    choice->spriteRenderer = renderer;
+    for (int i = 0; i < count; ++i)
+        choice->sprites.push_back(BoardSprite(prefix + std::to_string(first + i)));
+    return choice;
+}
+
+// The ball template: the picture of its kind, the extra pictures of doubles, figures and arrows in the
+// layout switch (plain, double, figure, arrows), the cloud, the red-packet pictures, the highlight and
+// the effect parent. Chess finds these parts by their names.
+GameObject* BuildBall(Transform* parent) {
+    GameObject* root = GameObject::Create("Chess", parent ? parent->gameObject() : nullptr);
+    root->SetActive(false);
+    Transform* node = Child("node", root->transform())->transform();
+    GameObject* iconObject = Child("icon", node);
+    SpriteChoice(iconObject, Picture(iconObject, "ball_0", 1), "ball_", 0, 14);
+
+    GameObject* layouts = Child("ballRoot", node);
+    Child("plain", layouts->transform());
+    GameObject* twin = Child("double", layouts->transform());
+    GameObject* twinPic = Child("doublePic", twin->transform());
+    SpriteChoice(twinPic, Picture(twinPic, "double_0", 2), "double_", 0, 5);
+    GameObject* figure = Child("figure", layouts->transform());
+    GameObject* figurePic = Child("addballPic", figure->transform());
+    SpriteChoice(figurePic, Picture(figurePic, "figure_3", 2), "figure_", 3, 6);
+    GameObject* arrows = Child("arrows", layouts->transform());
+    GameObject* arrow = Child("arrowsTrans", arrows->transform());
+    Picture(Child("arrowsPic", arrow->transform()), "arrow", 2);
+    layouts->AddComponent<UISwitchChild>();  // switches its own children
+
+    GameObject* cloud = Child("cloudBg", node);
+    Picture(cloud, "cloud", 3);
+    cloud->SetActive(false);
+    GameObject* qp = Child("img_qp", node);
+    Picture(qp, "redpacket_bg", 1);
+    Picture(Child("img_rp", qp->transform()), "redpacket", 2);
+    qp->SetActive(false);
+    GameObject* select = Child("selectBg", node);
+    Picture(select, "select", 4);
+    select->SetActive(false);
+    Child("effectTrans", node);
+
+    auto* collider = root->AddComponent<CircleCollider2D>();
+    collider->SetRadius(BoardGrid::kHalfPitch);
+    collider->SetEnabled(false);
+    root->AddComponent<Chess>();
+    return root;
+}
+
+RectTransform* Marker(const char* name, Transform* parent, float x, float y) {
+    auto* rt = EnsureRectTransform(GameObject::Create(name, parent->gameObject()));
+    rt->SetPivot({0.5f, 0.5f});
+    rt->Set({0.0f, 0.0f}, {0.0f, 0.0f}, {x, y}, {10.0f, 10.0f});
+    return rt;
+}
+
+// World layout: the camera shows 23 units from top to bottom; the board (11 cells of 0.88) is centred,
+// its top border at the level screen's top-border marker.
+constexpr float kCameraSize = 11.5f;
+constexpr float kBoardTop = 8.4f;
+
+void BuildGame(Scene&) {
+    GameObject* cameraObject = Child("Main Camera", nullptr, {0, 0, -10});
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<CameraComponent>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColour = {0.10f, 0.12f, 0.26f, 1.0f};
+
+    // Interface: the roots of tips and effects, and the level screen's markers (canvas pixels of the
+    // 1080 x 2400 reference screen, origin bottom left).
+    GameObject* canvasObject = GameObject::Create("UI Canvas", nullptr);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.0f, 2400.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    Transform* ui = canvasObject->transform();
+    RectTransform* zeroRoot = Marker("ZeroRoot", ui, 540, 1200);
+    RectTransform* ballTipRoot = Marker("ZeroRoot_ballStr", ui, 540, 1200);
+    RectTransform* uiEffects = Marker("UIEffectRoot", ui, 540, 1200);
+
+    GameObject* screenObject = GameObject::Create("UIGameMain", canvasObject);
+    screenObject->SetActive(false);
+    EnsureRectTransform(screenObject)->StretchToParent();
+    auto* screen = screenObject->AddComponent<LevelScreenStandIn>();
+    Transform* s = screenObject->transform();
+    screen->topBorderTrans =
+        Marker("topBorderTrans", s, 540, 2400 * (0.5f + kBoardTop / (2 * kCameraSize)))->transform();
+    screen->viewTopTrans =
+        Marker("viewTopTrans", s, 540, 2400 * (0.5f + (kBoardTop - 0.2f) / (2 * kCameraSize)))->transform();
+    screen->launcherTrans = Marker("launcherTrans", s, 540, 330)->transform();
+    screen->nextBallTrans = Marker("nextBallTrans", s, 380, 250)->transform();
+    screen->exchangeBtnTrans = Marker("exchangeBtn", s, 380, 250)->transform();
+    screen->exchangePosTrans1 = Marker("exchangePosTrans1", s, 460, 380)->transform();
+    screen->exchangePosTrans2 = Marker("exchangePosTrans2", s, 460, 200)->transform();
+    screen->cancelTrans = Marker("cancelTrans", s, 540, 430)->transform();
+    screen->removeTrans = Marker("removeTrans", s, 900, 250)->transform();
+    screen->cupsUITrans = Marker("cupsUITrans", s, 540, 560)->transform();
+    screenObject->SetActive(true);
+
+    // The board: Meshes holds the corner, the nodes and the balls, so they scroll together.
+    GameObject* effects = Child("GameMainEffectRoot", nullptr);
+    GameObject* boardObject = Child("BoardManager", nullptr);
+    boardObject->SetActive(false);
+    auto* board = boardObject->AddComponent<BoardManager>();
+    Transform* meshes = Child("Meshes", boardObject->transform())->transform();
+    board->Meshes = meshes;
+    board->startPos =
+        Child("startPos", meshes, {-BoardGrid::kColumns * BoardGrid::kHalfPitch, kBoardTop, 0})->transform();
+    board->posGrid = Child("posGrid", meshes)->transform();
+    board->chessGrid = Child("chessGrid", meshes)->transform();
+    GameObject* nodeTemplate = Child("ballPos", boardObject->transform());
+    nodeTemplate->AddComponent<CircleCollider2D>()->SetRadius(BoardGrid::kHalfPitch);
+    nodeTemplate->SetActive(false);
+    board->ballPosObj = nodeTemplate;
+    board->TopBorder = Child("TopBorder", boardObject->transform(), {0, kBoardTop + 0.5f, 0})->transform();
+    board->PropTopBorder = Child("PropTopBorder", boardObject->transform(), {0, kBoardTop, 0})->transform();
+    GameObject* launcher = Child("paokouPos", boardObject->transform(), {0, -7, 0});
+    board->paokouPos = launcher->transform();
+    GameObject* exchange = Child("exchangeBg", boardObject->transform(), {-1.5f, -7.8f, 0});
+    Picture(exchange, "exchange_bg", 0);
+    board->exchangeBg = exchange->transform();
+    GameObject* spin = Child("exchangePic", exchange->transform());
+    board->exchangePic = Picture(spin, "exchange", 1);
+    GameObject* cups = Child("Cups", boardObject->transform(), {0, -5.5f, 0});
+    board->Cups = cups->transform();
+    for (int i = 0; i < 7; ++i) {
+        GameObject* pot = Child(("Pot" + std::to_string(i)).c_str(), cups->transform(),
+                                {(static_cast<float>(i) - 3.0f) * 1.38f, 0, 0});
+        Picture(pot, "pot", 0);
+        board->Pots[static_cast<std::size_t>(i)] = pot->transform();
+    }
+    board->FallNode = Child("FallNode", nullptr)->transform();
+    GameObject* effect = Child("BallPosEffect", launcher->transform());
+    auto* effectSwitch = effect->AddComponent<UISwitchChild>();
+    effectSwitch->parent = effect->transform();
+    board->BallPosEffect = effectSwitch;
+    boardObject->SetActive(true);
+
+    // The manager last: its creation reads the roots, and its first frame places the anchors and starts
+    // the level.
+    GameObject* poolsObject = Child("EasyPoolMgr", nullptr);
+    poolsObject->AddComponent<EasyPoolMgr>();
+    GameObject* managerObject = Child("GameManager", nullptr);
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<GameManager>();
+    GameObject* poolObject = Child("chessPool", managerObject->transform());
+    poolObject->SetActive(false);
+    auto* pool = poolObject->AddComponent<BhvEasyPool>();
+    pool->cloneObject = BuildBall(poolObject->transform());
+    pool->initCacheSize = 0;
+    poolObject->SetActive(true);
+    manager->chessPool = pool;
+    manager->ZeroRoot = zeroRoot->transform();
+    manager->ZeroRoot_ballStr = ballTipRoot->transform();
+    manager->UIEffectRoot = uiEffects->transform();
+    manager->GameMainEffectRoot = effects->transform();
+    manager->canvasGame = canvas;
+    manager->mainCamera = camera;
+    manager->Main_Camera = camera;
+    managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+    Templates::Register("Chess", BuildBall);
+    SceneManager::RegisterScene("Game", BuildGame);
+}
+
+}  // namespace zeph

@@ -1,0 +1,48 @@
+#include "board/LevelScreenStandIn.h"
+
+#include "board/GameData.h"
+#include "board/GameFlowControl.h"
+#include "board/GameSceneRefs.h"
+#include "engine/time/Time.h"
+
+namespace zeph {
+namespace {
+engine::Handle<LevelScreenStandIn>& Slot() {
+    static engine::Handle<LevelScreenStandIn> instance;
+    return instance;
+}
+}  // namespace
+
+LevelScreenStandIn* LevelScreenStandIn::Existing() {
+    return Slot().Get();
+}
+
+void LevelScreenStandIn::Awake() {
+    Slot() = this;
+    GameSceneRefs& refs = GameSceneRefs::Instance();
+    refs.exchangeBtnTrans = exchangeBtnTrans;
+    refs.launcherTrans = launcherTrans;
+    refs.nextBallTrans = nextBallTrans;
+    refs.topBorderTrans = topBorderTrans;
+    refs.viewTopTrans = viewTopTrans;
+    refs.cancelTrans = cancelTrans;
+    refs.removeTrans = removeTrans;
+    refs.exchangePosTrans1 = exchangePosTrans1;
+    refs.exchangePosTrans2 = exchangePosTrans2;
+    refs.cupsUITrans = cupsUITrans;
+}
+
+void LevelScreenStandIn::OnDestroy() {
+    if (Slot().Get() == this) Slot() = {};
+}
+
+void LevelScreenStandIn::Update() {
+    LastShowGuideTime += engine::Time::DeltaTime();
+}
+
+void LevelScreenStandIn::Init() {
+    FirstShowGuide = false;
+    GameFlowControl::Instance().StartLevel(GameData::I().mLv);
+}
+
+}  // namespace zeph
