@@ -1,6 +1,8 @@
 // The game scene run through the player loop: start-up, the level start, the status and its windows,
 // the save ticks, the level builder on every code, the anchors and the camera shake.
+#include "QelUtils/BhvEasyPool.h"
 #include "QelUtils/CSVManager.h"
+#include "QelUtils/EasyPoolMgr.h"
 #include "QelUtils/EnginePrefsStore.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
@@ -16,12 +18,14 @@
 #include "board/GameServices.h"
 #include "board/LevelScreenStandIn.h"
 #include "board/LevelString.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/PlayerLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/res/Resources.h"
@@ -37,6 +41,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -355,6 +360,76 @@ TEST_F(GameSceneTest, TheLanguageChangesOnlyWhenTheChoiceDoes) {
     Manager().CurrLanguage(LanguageType::Other);
     EXPECT_EQ(Manager().CurrLanguage(), LanguageType::Other);
     EXPECT_EQ(I18N::Instance().gameLang(), GameLanguage::EN);
+}
+
+// A pool of `name` under the scene's pool registry whose template carries a Component, set up by `setUp`
+// before the pool makes its first copies.
+template <class Component>
+void AddEffectPool(const std::string& name, const std::function<void(Component&)>& setUp = {}) {
+    EasyPoolMgr* pools = EasyPoolMgr::I();
+    engine::GameObject* poolObject = engine::GameObject::Create(name, pools->gameObject());
+    poolObject->SetActive(false);
+    auto* pool = poolObject->AddComponent<BhvEasyPool>();
+    engine::GameObject* effect = engine::GameObject::Create(name, poolObject);
+    auto* component = effect->AddComponent<Component>();
+    if (setUp) setUp(*component);
+    pool->cloneObject = effect;
+    poolObject->SetActive(true);
+    pools->init();
+}
+
+TEST_F(GameSceneTest, EffectsGoBackToTheirPoolWhenDone) {
+    LoadGame();
+    // An animator without a playing state has no length to wait: back at once, not never.
+    AddEffectPool<engine::Animator>("EffectStill");
+    AddEffectPool<engine::ParticleSystem>("EffectBurst",
+                                          [](engine::ParticleSystem& p) { p.settings.duration = 0.5f; });
+    engine::Transform* parent = Board().Cups.Get();
+    engine::GameObject* still = Manager().ShowEffect("EffectStill", {1, 2, 0}, parent, true);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->transform()->Parent(), parent);
+    EXPECT_NEAR(still->transform()->LocalPosition().y, 2.0f, 1e-5f);
+    engine::GameObject* burst = Manager().ShowEffect("EffectBurst", {0, 0, 0});
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->transform()->Parent(), Manager().GameMainEffectRoot.Get());
+    Frames(2);
+    EXPECT_FALSE(still->ActiveSelf());
+    EXPECT_TRUE(burst->ActiveSelf());
+    Frames(30);
+    EXPECT_FALSE(burst->ActiveSelf());
+    EXPECT_EQ(Manager().ShowEffect("NoSuchPool", {0, 0, 0}), nullptr);
+}
+
+TEST_F(GameSceneTest, ARemovalBurstTakesItsBallsColour) {
+    LoadGame();
+    AddEffectPool<engine::ParticleSystem>("EffectRemove",
+                                          [](engine::ParticleSystem& p) { p.settings.duration = 0.25f; });
+    engine::GameObject* burst = Manager().ShowParticleEffect(
+        "EffectRemove", {0, 0, 0}, nullptr, false, GameManager::GetBallMaterialName(BallColor::blue));
+    ASSERT_NE(burst, nullptr);
+    const auto colour = burst->GetComponent<engine::ParticleSystem>()->settings.startColor.color;
+    EXPECT_NEAR(colour.b, 0.94f, 1e-5f);
+    Frames(20);
+    EXPECT_FALSE(burst->ActiveSelf());
+}
+
+TEST(GameManagerCodesTest, MaterialsAndPropBalls) {
+    struct Material {
+        int color;
+        const char* name;
+    };
+    for (const Material m : {Material{1, "red_1"}, Material{2, "violet_1"}, Material{3, "green_1"},
+                             Material{4, "blue_1"}, Material{5, "yellow_1"}, Material{0, "red"},
+                             Material{6, "red"}, Material{-1, "red"}, Material{15, "red"}})
+        EXPECT_EQ(GameManager::GetBallMaterialName(m.color), m.name) << m.color;
+    EXPECT_EQ(GameManager::PropTypeToBallColor(PropType::Bomb), BallColor::bombprop);
+    EXPECT_EQ(GameManager::PropTypeToBallColor(PropType::Flash), BallColor::flashprop);
+    EXPECT_EQ(GameManager::PropTypeToBallColor(PropType::Other), BallColor::other);
+    EXPECT_EQ(GameManager::PropTypeToBallColor(static_cast<PropType>(9)), BallColor::other);
+    EXPECT_EQ(Chess::IconIndexOfKind(BallColor::ice), 13);
+    EXPECT_EQ(Chess::IconIndexOfKind(BallColor::laserprop), 6);
+    EXPECT_EQ(Chess::IconIndexOfKind(BallColor::doubleball), 0);
+    EXPECT_EQ(Chess::IconIndexOfKind(BallColor::redPacket), 0);
 }
 
 }  // namespace

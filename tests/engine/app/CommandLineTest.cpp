@@ -13,8 +13,9 @@ std::variant<CommandLine, std::string> Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsEverySwitch) {
-    auto parsed = Parse({"--headless", "--frames", "90", "--seed", "12345678901", "--settings", "x.json",
-                         "--scene", "Main", "--screen", "720x1280", "--screenshot", "out.png"});
+    auto parsed =
+        Parse({"--headless", "--frames", "90", "--seed", "12345678901", "--settings", "x.json", "--scene",
+               "Main", "--screen", "720x1280", "--screenshot", "out.png", "--level", "42"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const RunOptions& o = std::get<CommandLine>(parsed).options;
     EXPECT_TRUE(o.headless);
@@ -25,7 +26,8 @@ TEST(CommandLine, ReadsEverySwitch) {
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
     EXPECT_EQ(o.screenshot, "out.png");
-    EXPECT_EQ(o.arguments.size(), 14u);
+    EXPECT_EQ(o.arguments.size(), 16u);
+    EXPECT_EQ(std::get<CommandLine>(parsed).level, 42);
 }
 
 TEST(CommandLine, DefaultsAreAWindowUntilQuit) {
@@ -37,6 +39,7 @@ TEST(CommandLine, DefaultsAreAWindowUntilQuit) {
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_EQ(o.screenWidth, 1080);
     EXPECT_EQ(o.screenHeight, 2400);
+    EXPECT_EQ(std::get<CommandLine>(parsed).level, -1);
 }
 
 TEST(CommandLine, BadSwitchesComeBackAsErrors) {
@@ -54,6 +57,8 @@ TEST(CommandLine, BadSwitchesComeBackAsErrors) {
         {{"--settings"}, "--settings needs a file"},
         {{"--screenshot"}, "--screenshot needs a file"},
         {{"--scene", ""}, "--scene needs a scene name"},
+        {{"--level", "-3"}, "--level needs a level index, 0 or more"},
+        {{"--level"}, "--level needs a level index, 0 or more"},
         {{"--fullscreen"}, "unknown switch: --fullscreen"},
     };
     for (const Case& c : cases) {
