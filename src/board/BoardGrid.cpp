@@ -1,6 +1,6 @@
 #include "board/BoardGrid.h"
 
-#include "QelUtils/Rounding.h"
+#include "engine/core/Rounding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -96,7 +96,7 @@ engine::Vec3 BoardGrid::Centre(engine::Vec3 start, int row, int col) {
 
 std::int64_t BoardGrid::NearestInteger(float quotient) {
     constexpr std::int64_t kFar = std::int64_t{1} << 40;
-    return std::clamp(RoundToInt<std::int64_t>(static_cast<double>(quotient)), -kFar, kFar);
+    return std::clamp(engine::RoundToInt<std::int64_t>(static_cast<double>(quotient)), -kFar, kFar);
 }
 
 GridCell BoardGrid::Nearest(engine::Vec3 start, engine::Vec3 p) {

@@ -19,9 +19,9 @@
 #include "board/LevelScreenStandIn.h"
 #include "board/LevelString.h"
 #include "engine/anim/Animator.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -31,11 +31,13 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/CameraComponent.h"
 #include "engine/scene/RenderSystem.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UI.h"
 #include "i18n/I18N.h"
 #include "online/OSDataManager.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +91,7 @@ class GameSceneTest : public ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
-    static void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(1.0 / 60.0);
-    }
+    static void Frames(int n = 1) { testsupport::StepFrames(n); }
     // Loads "Game" and runs its first frame (the level starts there).
     static void LoadGame() {
         engine::SceneManager::LoadScene("Game");
@@ -146,6 +146,20 @@ TEST_F(GameSceneTest, TheFirstFrameStartsTheSavedLevel) {
     Frames(2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "DataSave.Init"), 1);
     EXPECT_EQ(Windows().Opened("UIGameMain"), 2);
+}
+
+// Every part a ball finds by name is in the ball template, and is the copy's own.
+TEST_F(GameSceneTest, BallsFindTheirOwnParts) {
+    LoadGame();
+    Chess* ball = Board().BallAt(0);
+    ASSERT_NE(ball, nullptr);
+    const bool all = ball->nodeTrans && ball->arrowsTrans && ball->effectTrans && ball->selectBg &&
+                     ball->icon && ball->cloudBg && ball->img_qp && ball->img_rp && ball->doublePic &&
+                     ball->addballPic && ball->arrowsPic && ball->Circle2D && ball->IconSpriteIndex &&
+                     ball->ballRoot && ball->doubleColor && ball->addBallText;
+    EXPECT_TRUE(all);
+    EXPECT_EQ(ball->icon->gameObject()->transform()->Parent(), ball->nodeTrans.Get());
+    EXPECT_EQ(ball->nodeTrans->Parent(), ball->transform());
 }
 
 TEST_F(GameSceneTest, StatusSetterRules) {
