@@ -1,9 +1,9 @@
 #include "board/BoardManager.h"
 
-#include "QelUtils/BhvEasyPool.h"
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "board/BallCode.h"
 #include "board/Chess.h"
 #include "board/ConfigManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // CSVLevelData: one row of the level table "CSVLevel".
 
-#include "QelUtils/RecordFields.h"
+#include "QelUtils/records/RecordFields.h"
 
 #include <string>
 #include <tuple>

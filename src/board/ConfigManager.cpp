@@ -1,7 +1,7 @@
 #include "board/ConfigManager.h"
 
-#include "QelUtils/CSVManager.h"
 #include "QelUtils/MyRandom.h"
+#include "QelUtils/csv/CSVManager.h"
 #include "board/GameData.h"
 #include "board/LevelString.h"
 #include "board/LevelValidator.h"

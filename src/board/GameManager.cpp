@@ -1,9 +1,9 @@
 #include "board/GameManager.h"
 
-#include "QelUtils/BhvEasyPool.h"
-#include "QelUtils/EasyPoolMgr.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "audio_fx/AudioManager.h"
 #include "audio_fx/GameStarBgCreate.h"
 #include "board/BoardManager.h"

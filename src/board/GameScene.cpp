@@ -2,8 +2,8 @@
 
 #include "QelBehaviour/BhvSpriteIndex.h"
 #include "QelUI/UISwitchChild.h"
-#include "QelUtils/BhvEasyPool.h"
-#include "QelUtils/EasyPoolMgr.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "board/BoardManager.h"
 #include "board/Chess.h"
 #include "board/GameManager.h"

@@ -13,7 +13,7 @@
 
 #include "board/LevelProblem.h"
 
-#include "QelUtils/CsvTable.h"
+#include "QelUtils/csv/CsvTable.h"
 
 #include <cstddef>
 #include <string_view>

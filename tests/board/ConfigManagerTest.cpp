@@ -1,8 +1,8 @@
 // The level table: rows by level, random levels, the colour rotation and the cached level string.
 #include "board/ConfigManager.h"
 
-#include "QelUtils/CSVManager.h"
 #include "QelUtils/MyRandom.h"
+#include "QelUtils/csv/CSVManager.h"
 #include "board/GameData.h"
 #include "engine/res/Resources.h"
 

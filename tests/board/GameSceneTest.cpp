@@ -1,11 +1,11 @@
 // The game scene run through the player loop: start-up, the level start, the status and its windows,
 // the save ticks, the level builder on every code, the anchors and the camera shake.
-#include "QelUtils/BhvEasyPool.h"
-#include "QelUtils/CSVManager.h"
-#include "QelUtils/EasyPoolMgr.h"
-#include "QelUtils/EnginePrefsStore.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/csv/CSVManager.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
+#include "QelUtils/prefs/EnginePrefsStore.h"
 #include "board/BoardManager.h"
 #include "board/Chess.h"
 #include "board/ConfigManager.h"

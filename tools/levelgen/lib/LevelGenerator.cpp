@@ -1,6 +1,6 @@
 #include "tools/levelgen/lib/LevelGenerator.h"
 
-#include "QelUtils/CsvTable.h"
+#include "QelUtils/csv/CsvTable.h"
 #include "board/BoardGrid.h"
 #include "board/LevelValidator.h"
 
