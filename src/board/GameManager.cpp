@@ -25,8 +25,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/events/EventSystem.h"
 #include "i18n/I18N.h"
 #include "online/OSDataManager.h"
 

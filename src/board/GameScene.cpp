@@ -17,8 +17,8 @@
 #include "engine/scene/CameraComponent.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/CanvasScaler.h"
 
 #include <string>
 
