@@ -1,5 +1,6 @@
 #include "board/BoardManager.h"
 
+#include "QelUI/UISwitchChild.h"
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
@@ -10,12 +11,15 @@
 #include "board/GameManager.h"
 #include "board/GameSceneRefs.h"
 #include "board/LevelString.h"
+#include "board/Pot.h"
 #include "board/UIlevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/tweenfx/TweenFx.h"
 
 #include <algorithm>
 
@@ -40,7 +44,11 @@ void BoardManager::Awake() {
     if (engine::Transform* top = TopBorder.Get()) refs.topBorderStartPos = top->Position();
     refs.cups = Cups;
     refs.fallNode = FallNode;
-    for (std::size_t i = 0; i < potScores.size(); ++i) potScores[i].score = kPotScores[i];
+    for (std::size_t i = 0; i < potScores.size(); ++i) {
+        potScores[i].score = kPotScores[i];
+        if (engine::Transform* pot = Pots[i].Get())
+            if (auto* scoring = pot->gameObject()->GetComponent<Pot>()) scoring->score = kPotScores[i];
+    }
     InitBoard();
 }
 
@@ -88,7 +96,8 @@ std::pair<int, int> BoardManager::GetChessHangLie(std::string_view key) const {
     const auto cell = BoardGrid::Parse(key);
     if (!cell) return {0, 0};
     Chess* ball = chessDic.Get(*cell).Get();
-    if (!ball) ball = awaitDestroyDic.Get(*cell).Get();
+    for (auto it = awaitDestroyDic.rbegin(); !ball && it != awaitDestroyDic.rend(); ++it)
+        if (Chess* gone = it->Get(); gone && gone->cell == *cell) ball = gone;
     return ball ? std::pair{ball->DicKey_hang, ball->DicKey_lie} : std::pair{0, 0};
 }
 
@@ -180,14 +189,22 @@ void BoardManager::RemoveChessByDic(std::string_view key) {
 
 void BoardManager::AddChessToAwaitDestroyDic(std::string_view key, Chess* ball) {
     if (key.empty() || !ball) return;
-    const auto at = BoardGrid::Parse(key);
-    if (!at || awaitDestroyDic.Contains(*at)) return;
-    // Kept under the ball's own key.
-    if (const auto own = BoardGrid::Parse(ball->DicKey)) awaitDestroyDic.TryAdd(*own, ball);
+    for (const auto& gone : awaitDestroyDic)
+        if (gone.Get() == ball) return;
+    awaitDestroyDic.emplace_back(ball);
 }
 
 void BoardManager::RemoveChessByAwaitDestroyDic(std::string_view key) {
-    if (const auto cell = BoardGrid::Parse(key)) awaitDestroyDic.Remove(*cell);
+    // The newest ball that left the cell.
+    const auto cell = BoardGrid::Parse(key);
+    if (!cell) return;
+    for (auto it = awaitDestroyDic.end(); it != awaitDestroyDic.begin();) {
+        --it;
+        if (Chess* gone = it->Get(); gone && gone->cell == *cell) {
+            awaitDestroyDic.erase(it);
+            return;
+        }
+    }
 }
 
 void BoardManager::ListAddItem(std::vector<std::string>& list, const std::string& key) {
@@ -265,20 +282,20 @@ void BoardManager::createBall() {
 }
 
 void BoardManager::ReturnBall(Chess* ball) {
-    if (!ball) return;
-    ball->CancelInvoke();
-    engine::Tweens::Kill(ball->transform());
-    GameManager* manager = GameManager::Instance();
-    if (BhvEasyPool* pool = manager ? manager->chessPool.Get() : nullptr) pool->Put(ball->gameObject());
+    if (ball) ball->ResetTweenAndIncokeAndPutPool();
 }
 
 void BoardManager::ResetGame() {
+    // The board's own calls and tweens (a scroll in progress among them).
     CancelInvoke();
     engine::Tweens::Kill(transform());
     chessDic.ForEach([this](CellIndex, const engine::Handle<Chess>& ball) { ReturnBall(ball.Get()); });
-    awaitDestroyDic.ForEach([this](CellIndex, const engine::Handle<Chess>& ball) { ReturnBall(ball.Get()); });
+    // Every ball still falling or waiting, whatever cell it left.
+    for (const auto& ball : std::vector<engine::Handle<Chess>>(awaitDestroyDic)) ReturnBall(ball.Get());
     chessDic.Clear();
-    awaitDestroyDic.Clear();
+    awaitDestroyDic.clear();
+    ReturnBall(flying_.Get());  // a shot in flight would land on the next level's board
+    flying_ = {};
     ReturnBall(curBall.Get());
     ReturnBall(nextBall.Get());
     curBall = {};
@@ -291,13 +308,13 @@ void BoardManager::ResetGame() {
     thisScore = 0;
     comboIndex_ = -1;
     lastTargetKey.clear();
+    if (engine::Transform* bg = exchangeBg.Get()) bg->gameObject()->SetActive(false);
+    if (UISwitchChild* effect = BallPosEffect.Get()) effect->SetIndex(0);
+    GameManager::KillParentTransChildPut(GameSceneRefs::Instance().gameEffectRoot.Get());
 }
 
 engine::Vec3 BoardManager::RestingMeshesPos() const {
-    engine::Vec3 p = meshesBasePos;
-    const int lowest = GetLowestRow();
-    p.y += -0.14666666f + static_cast<float>(std::max(0, lowest - 10)) * BoardGrid::kPitch * rowHeightFactor;
-    return p;
+    return GetMeshesTarget();
 }
 
 void BoardManager::StartGame() {
@@ -306,16 +323,22 @@ void BoardManager::StartGame() {
     meshesBasePos.y += refs.topBorderPos.y - refs.topBorderStartPos.y;
     if (GameManager* manager = GameManager::Instance()) manager->SetGameStatus(GameStatus::start);
     ResetGame();
-    if (engine::Transform* meshes = Meshes.Get()) meshes->SetPosition(meshesBasePos);
+    if (engine::SpriteRenderer* spin = exchangePic.Get()) {
+        spin->transform()->SetLocalEulerAngles({0, 0, 0});
+        engine::TweenFx::DOLocalRotate(spin->transform(), {0, 0, 360}, 2.5f,
+                                       engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(engine::kInfiniteLoops)
+            .SetId(transform());
+    }
+    if (engine::Transform* meshes = Meshes.Get()) {
+        engine::Vec3 p = meshes->Position();
+        p.y = kMeshesStartY;
+        meshes->SetPosition(p);
+    }
     createBall();
-    // The scroll-in from below and the first supply come with the end of turn; until then the board
-    // is put where it comes to rest.
-    if (engine::Transform* meshes = Meshes.Get()) meshes->SetPosition(RestingMeshesPos());
-}
-
-void BoardManager::ContinueGame() {
-    if (engine::Transform* bg = exchangeBg.Get()) bg->gameObject()->SetActive(true);
-    GlobalEvent::Dispatcher(GameEvents::ShowPropRootMoveTween);
+    // The board rises into place; the first end of turn supplies the first ball.
+    CheckMeshesMove();
 }
 
 }  // namespace zeph

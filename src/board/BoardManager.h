@@ -1,9 +1,11 @@
 #pragma once
 // BoardManager: the scene component that owns the ball board of the level in play: the 840 cell nodes,
 // the balls in their cells (chessDic), the balls on their way out (awaitDestroyDic), the launcher and
-// queued balls, and the level string that fills the board. Geometry and neighbourhoods come from
-// BoardGrid; the dictionaries are indexed by cell and walked in insertion order (a cell removed and
-// added again goes last). Key texts ("row_col") are taken and given only at the edges.
+// queued balls, the level string that fills the board, and the turn: the shot, its landing, what it
+// sets off, the falls, the scroll, the end of the turn and the supply of the next ball. The rules of a
+// shot run on a plain copy of the board (ShotBoard); what they decide is played here on the balls. Geometry
+// and neighbourhoods come from BoardGrid; the dictionaries are indexed by cell and walked in insertion order
+// (a cell removed and added again goes last). Key texts ("row_col") are taken and given only at the edges.
 //
 // The scene parts (startPos, posGrid, chessGrid under Meshes, the node template, borders, pots...) are
 // set by the "Game" scene template; no operation assigns them.
@@ -12,11 +14,13 @@
 #include "board/BoardGrid.h"
 #include "board/CellDictionary.h"
 #include "board/PropType.h"
+#include "board/ShotBoard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,9 +49,12 @@ class BoardManager : public engine::ComponentT<BoardManager> {
 
     static constexpr float rowHeightFactor = BoardGrid::kRowFactor;
     static constexpr std::array<int, 7> kPotScores{100, 200, 300, 500, 300, 200, 100};
+    static constexpr float kMeshesStartY = -18.0f;  // where a level's board starts its rise
 
     BallDic chessDic;
-    BallDic awaitDestroyDic;
+    // Every ball that left the board and still plays a removal or falls, oldest first; a key answers
+    // with the newest ball that left it.
+    std::vector<engine::Handle<Chess>> awaitDestroyDic;
     std::array<engine::Handle<engine::Transform>, BoardGrid::kCellCount> ballPosDic{};
 
     engine::Handle<engine::Transform> paokouPos;
@@ -125,6 +132,8 @@ class BoardManager : public engine::ComponentT<BoardManager> {
     void RemoveChessByDic(std::string_view key);
     void AddChessToAwaitDestroyDic(std::string_view key, Chess* ball);
     void RemoveChessByAwaitDestroyDic(std::string_view key);
+    // A ball leaves play (its destruction): it goes from the balls on their way out.
+    void BallLeftPlay(Chess* ball);
     static void ListAddItem(std::vector<std::string>& list, const std::string& key);
 
     // ---- level building
@@ -138,6 +147,56 @@ class BoardManager : public engine::ComponentT<BoardManager> {
     void StartGame();
     void ResetGame();
     void ContinueGame();
+
+    static void RegisterMethods(engine::MethodTable<BoardManager>& t);
+
+    // ---- the shot
+    void ResetAllBallStorageColor();
+    void DoShotAni(engine::Vec3 target, const std::vector<engine::Vec3>& path);
+    // Lands a ball: tag "" at the end of its flight, "laserprop" for the laser prop.
+    void ResetBallPos(Chess* ball, std::string_view tag);
+    void ShowBallThisScore();
+    void CheckHitJoggleBallInChessDic(CellIndex cell, bool small);
+    // ---- falls, scroll, end of turn
+    void CheckFallBallInChessDic();
+    void CheckRemoveEnd();
+    void CheckMeshesMove();
+    [[nodiscard]] bool NeedMeshesMove() const;
+    [[nodiscard]] engine::Vec3 GetMeshesTarget() const;
+    void MoveMeshes(float time);
+    void OnMeshesMoved();
+    void EndTurn();
+    void RefreshNextArrowsBllDir();
+    [[nodiscard]] engine::Vec2 GetNearbyPots(float x, float y) const;
+    // ---- launcher
+    void SupplementBall();
+    Chess* CreateSetOutBall();
+    BallColor RandomViewBall(bool withDouble);
+    [[nodiscard]] bool BallColorInViewBall(BallColor kind, bool withDouble);
+    void ClickExchangeBtn();
+    void ClickRandomBtn();
+    void OnSupplementDone();
+    void OnExchangeDone();
+    // ---- aim and props
+    void InitBallPosFromLineEnd() { lastTargetKey.clear(); }
+    engine::Vec3 BallPosFromLineEnd(engine::Vec3 point);
+    void CancelPropResultBall();
+    void InitkeyList_Laser() { keyList_Laser.clear(); }
+    void KeyListAddItem_Laser(const std::string& key) { ListAddItem(keyList_Laser, key); }
+    void ShowLaserPropResultBallSelectBg();
+    void ShowPropResultBallSelectBg(const std::vector<std::string>& keys);
+    [[nodiscard]] int GetBallPointerSpriteIndex() const;
+    [[nodiscard]] static int BallPosEffectIndex(BallColor kind) {
+        return ShotBoard::BallPosEffectIndex(kind);
+    }
+    void UseProp(PropType prop);
+    void CancelUseProp();
+    void OnCancelPropDone();
+
+    // The plain board of the last resolution (tests read what it decided).
+    [[nodiscard]] const ShotBoard& Model() const { return model_; }
+    // The ball flying now, if any.
+    [[nodiscard]] Chess* FlyingBall() const { return flying_.Get(); }
     // Where Meshes rests for the lowest row of the board.
     [[nodiscard]] engine::Vec3 RestingMeshesPos() const;
 
@@ -146,8 +205,19 @@ class BoardManager : public engine::ComponentT<BoardManager> {
     [[nodiscard]] engine::Vec3 StartCorner() const;
     [[nodiscard]] std::vector<std::string> KeysOf(std::span<const CellIndex> cells) const;
     void ReturnBall(Chess* ball);
+    // The plain board from the balls (every ball in a cell, on its way out, in the launcher and `extra`),
+    // and back: the dictionaries and the balls' rule state as the rules left them.
+    ShotBoard& SyncModel(Chess* extra = nullptr);
+    void ApplyModel();
+    [[nodiscard]] BallId IdOf(const Chess* ball) const;
+    friend class BoardShotPlayer;
 
     int comboIndex_ = -1;
+    ShotBoard model_;
+    std::unique_ptr<ShotListener> player_;
+    std::vector<Chess*> modelBalls_;  // by BallId, during a resolution
+    bool resolving_ = false;
+    engine::Handle<Chess> flying_;
 };
 
 }  // namespace zeph

@@ -4,10 +4,15 @@
 #include "QelUI/UISwitchChild.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "QelUtils/pools/EasyPoolMgr.h"
+#include "board/BoardLayers.h"
 #include "board/BoardManager.h"
+#include "board/CameraAutoFit.h"
 #include "board/Chess.h"
 #include "board/GameManager.h"
 #include "board/LevelScreenStandIn.h"
+#include "board/Pot.h"
+#include "board/ShotBoard.h"
+#include "board/UIWall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -16,6 +21,8 @@
 #include "engine/scene/AtlasCache.h"
 #include "engine/scene/CameraComponent.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
+#include "engine/scene/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/CanvasScaler.h"
@@ -90,9 +97,21 @@ GameObject* BuildBall(Transform* parent) {
     select->SetActive(false);
     Child("effectTrans", node);
 
+    GameObject* fall = Child("FallEffect", node);
+    fall->SetActive(false);
+
+    root->SetLayer(BoardLayers::kBall);
     auto* collider = root->AddComponent<CircleCollider2D>();
-    collider->SetRadius(BoardGrid::kHalfPitch);
+    collider->SetRadius(ShotBoard::kBallRadius);
     collider->SetEnabled(false);
+    auto* trail = root->AddComponent<TrailRenderer>();
+    TrailDef trailDef;
+    trailDef.time = 0.25f;
+    trailDef.style.startWidth = 0.5f;
+    trailDef.style.endWidth = 0.0f;
+    trailDef.style.colour = Gradient::TwoColour({1, 1, 1, 0.5f}, {1, 1, 1, 0});
+    trail->SetDef(trailDef);
+    trail->emitting = false;
     root->AddComponent<Chess>();
     return root;
 }
@@ -108,12 +127,15 @@ RectTransform* Marker(const char* name, Transform* parent, float x, float y) {
 // its top border at the level screen's top-border marker.
 constexpr float kCameraSize = 11.5f;
 constexpr float kBoardTop = 8.4f;
+constexpr float kPotPitch = 1.38f;
 
 void BuildGame(Scene&) {
+    BoardLayers::Install();
     GameObject* cameraObject = Child("Main Camera", nullptr, {0, 0, -10});
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<CameraComponent>();
     camera->orthographicSize = kCameraSize;
+    cameraObject->AddComponent<CameraAutoFit>();
     camera->backgroundColour = {0.10f, 0.12f, 0.26f, 1.0f};
 
     // Interface: the roots of tips and effects, and the level screen's markers (canvas pixels of the
@@ -174,12 +196,34 @@ void BuildGame(Scene&) {
     board->exchangePic = Picture(spin, "exchange", 1);
     GameObject* cups = Child("Cups", boardObject->transform(), {0, -5.5f, 0});
     board->Cups = cups->transform();
+    // Seven pots with thin dividers between them: every falling ball ends in one.
     for (int i = 0; i < 7; ++i) {
-        GameObject* pot = Child(("Pot" + std::to_string(i)).c_str(), cups->transform(),
-                                {(static_cast<float>(i) - 3.0f) * 1.38f, 0, 0});
+        const float x = (static_cast<float>(i) - 3.0f) * kPotPitch;
+        GameObject* pot = Child(("Pot" + std::to_string(i)).c_str(), cups->transform(), {x, 0, 0});
         Picture(pot, "pot", 0);
+        auto* bottom = pot->AddComponent<BoxCollider2D>();
+        bottom->SetSize({kPotPitch, 0.3f});
+        bottom->SetOffset({0, -0.4f});
+        auto* scoring = pot->AddComponent<Pot>();
+        GameObject* label = Child("label", pot->transform(), {0, -0.1f, 0});
+        auto* text = label->AddComponent<TextMesh>();
+        TextSettings labelText = text->Settings();
+        labelText.alignment = TextAnchor::MiddleCenter;
+        text->SetSettings(labelText);
+        text->SetBoxSize({kPotPitch, 0.5f});
+        scoring->label = text;
         board->Pots[static_cast<std::size_t>(i)] = pot->transform();
+        if (i > 0) {
+            GameObject* divider = Child("divider", cups->transform(), {x - kPotPitch / 2, 0.1f, 0});
+            divider->AddComponent<BoxCollider2D>()->SetSize({0.08f, 1.2f});
+        }
     }
+    // The side walls and the floor, fitted to the screen.
+    GameObject* walls = Child("UIWall", boardObject->transform());
+    for (int i = 0; i < 3; ++i)
+        walls->AddComponent<BoxCollider2D>()->SetSize(i < 2 ? Vec2{1.5f, 40.0f} : Vec2{12, 1});
+    GameObject* floor = Child("srBottom", cups->transform(), {0, -0.7f, 0});
+    walls->AddComponent<UIWall>()->srBottom = Picture(floor, "floor", 0);
     board->FallNode = Child("FallNode", nullptr)->transform();
     GameObject* effect = Child("BallPosEffect", launcher->transform());
     auto* effectSwitch = effect->AddComponent<UISwitchChild>();
