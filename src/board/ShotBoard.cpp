@@ -22,10 +22,18 @@ constexpr float kDegToRad = 0.017453292f;
 struct GridTables {
     const NeighbourList<6>* near6 = &BoardGrid::Near6(0);
     std::array<std::uint8_t, BoardGrid::kCellCount> row{};
+    // The terms of BoardGrid::Centre, so that start + terms gives its very result.
+    std::array<float, BoardGrid::kCellCount> rowShift{}, colShift{}, rowDrop{};
     GridTables() {
-        for (int i = 0; i < BoardGrid::kCellCount; ++i)
-            row[static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(BoardGrid::Row(static_cast<CellIndex>(i)));
+        for (int i = 0; i < BoardGrid::kCellCount; ++i) {
+            const auto c = static_cast<CellIndex>(i);
+            const auto k = static_cast<std::size_t>(i);
+            const int r = BoardGrid::Row(c);
+            row[k] = static_cast<std::uint8_t>(r);
+            rowShift[k] = r % 2 != 0 ? BoardGrid::kHalfPitch : BoardGrid::kPitch;
+            colShift[k] = static_cast<float>(BoardGrid::Col(c) - 1) * BoardGrid::kPitch;
+            rowDrop[k] = static_cast<float>(r - 1) * BoardGrid::kPitch * BoardGrid::kRowFactor;
+        }
     }
 };
 const GridTables& Grid() {
@@ -108,9 +116,18 @@ void ShotBoard::Clear() {
 
 // ---- dictionaries ------------------------------------------------------------------------------------
 
+namespace {
+ShotListener silentListener;
+}  // namespace
+
 ShotListener& ShotBoard::Heard() const {
-    static ShotListener silent;
-    return listener_ ? *listener_ : silent;
+    return listener_ ? *listener_ : silentListener;
+}
+
+engine::Vec3 ShotBoard::Centre(CellIndex cell) const {
+    const GridTables& g = Grid();
+    const auto k = static_cast<std::size_t>(cell);
+    return {startPos.x + g.rowShift[k] + g.colShift[k], startPos.y - BoardGrid::kHalfPitch - g.rowDrop[k], 0.0f};
 }
 
 void ShotBoard::ChessSet(CellIndex cell, BallId id) {

@@ -52,7 +52,8 @@ class ShotBoard {
     engine::Vec3 startPos{};
     float viewTopY = 1e9f;
     engine::Vec3 launcherPos{};
-    [[nodiscard]] engine::Vec3 Centre(CellIndex cell) const { return BoardGrid::Centre(startPos, cell); }
+    // BoardGrid::Centre of the cell, from tables.
+    [[nodiscard]] engine::Vec3 Centre(CellIndex cell) const;
     [[nodiscard]] GridCell ToXYFromBallPos(engine::Vec3 p) const { return BoardGrid::Nearest(startPos, p); }
 
     // ---- balls. A ball is a slot with InitBall's values; its kind is set as it stands (no draws).

@@ -514,6 +514,13 @@ TEST_F(ShotTest, TheBombPropTakesTheThreeRingsInView) {
     EXPECT_EQ(set[0], C("4_5"));
 }
 
+TEST_F(ShotTest, CellCentresAreTheGridsToTheLastBit) {
+    for (const engine::Vec3 start : {engine::Vec3{0, 0, 0}, engine::Vec3{-4.84f, 8.4f, 0}, engine::Vec3{-4.84f, -9.6f, 0}}) {
+        board.startPos = start;
+        for (CellIndex c = 0; c < BoardGrid::kCellCount; ++c) ASSERT_EQ(board.Centre(c), BoardGrid::Centre(start, c));
+    }
+}
+
 TEST(ShotBoardStatic, LauncherEffectOfAKind) {
     EXPECT_EQ(ShotBoard::BallPosEffectIndex(BallColor::bombprop), 2);
     EXPECT_EQ(ShotBoard::BallPosEffectIndex(BallColor::laserprop), 3);
