@@ -6,7 +6,7 @@
 #include "QelUtils/BhvEasyPool.h"
 #include "QelUtils/EasyPoolMgr.h"
 #include "QelUtils/MyRandom.h"
-#include "QelUtils/Rounding.h"
+#include "engine/core/Rounding.h"
 #include "audio_fx/AudioManager.h"
 #include "audio_fx/EffectManager.h"
 #include "audio_fx/VibrationController.h"
@@ -523,7 +523,7 @@ void Chess::FallBall(engine::Vec3 centre, bool push) {
     if (engine::CircleCollider2D* collider = Circle2D.Get()) collider->SetEnabled(true);
     if (!push) return;
     const int n =
-        RoundToInt(static_cast<double>(engine::Vec3::Distance(transform()->Position(), centre) / d));
+        engine::RoundToInt(static_cast<double>(engine::Vec3::Distance(transform()->Position(), centre) / d));
     const float lines = static_cast<float>(BoardGrid::kMaxShowLineNum + 5);
     const float k = (lines - static_cast<float>(n + 1)) / lines;
     float x = MyRandom::Range(5.0f * k, 15.0f * k);

@@ -1,7 +1,7 @@
 #include "board/ShotBoard.h"
 
 #include "QelUtils/MyRandom.h"
-#include "QelUtils/Rounding.h"
+#include "engine/core/Rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +49,7 @@ int RowOf(CellIndex c) {
 
 // Rings and distances in cells: the single-precision quotient, widened, rounded half to even.
 int Cells(float distance) {
-    return RoundToInt(static_cast<double>(distance / ShotBoard::kD));
+    return engine::RoundToInt(static_cast<double>(distance / ShotBoard::kD));
 }
 
 }  // namespace
@@ -937,7 +937,7 @@ float ShotBoard::MeshesTargetY(float baseY, int lowestRow) {
 }
 
 int ShotBoard::ScrollRows(float fromY, float toY) {
-    return RoundToInt(static_cast<double>(std::fabs(fromY - toY) / (kD * BoardGrid::kRowFactor)));
+    return engine::RoundToInt(static_cast<double>(std::fabs(fromY - toY) / (kD * BoardGrid::kRowFactor)));
 }
 
 float ShotBoard::ScrollTime(int rows) {

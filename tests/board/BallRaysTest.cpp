@@ -4,7 +4,7 @@
 
 #include "board/BoardLayers.h"
 #include "board/PhysicsBallRays.h"
-#include "engine/app/PlayerLoop.h"
+#include "tests/support/StepFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -36,7 +36,7 @@ class BallRaysTest : public ShotTest {
             go->transform()->SetPosition(p);
             go->AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
         }
-        engine::PlayerLoop::RunFrame(1.0 / 60.0);
+        testsupport::StepFrame();
     }
     std::vector<std::string> Set(const std::string& key) {
         CellList set;

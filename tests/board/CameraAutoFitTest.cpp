@@ -2,7 +2,7 @@
 
 #include "board/CameraAutoFit.h"
 
-#include "engine/app/PlayerLoop.h"
+#include "tests/support/StepFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/CameraComponent.h"
