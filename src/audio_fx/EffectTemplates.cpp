@@ -1,11 +1,14 @@
 #include "audio_fx/EffectTemplates.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleTemplates.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/scene/ParticleRenderer.h"
 
+#include <memory>
 #include <string>
 
 namespace zeph {
@@ -215,6 +218,15 @@ void RegisterLook(std::string path, const Look& look) {
         auto* renderer = go->AddComponent<engine::ParticleRenderer>();
         // Looked up when built, so a missing atlas costs one log line and leaves plain quads.
         renderer->sprite = engine::AtlasCache::GetSprite("art/ui", "particle_dot");
+        // The laser's effect is waited for by its animation: one pass of the laser's 0.75 s.
+        if (name == "EffectLaser") {
+            auto controller = std::make_shared<engine::AnimatorController>();
+            engine::AnimatorState play;
+            play.name = "laser";
+            play.length = 0.75f;
+            controller->states.push_back(play);
+            go->AddComponent<engine::Animator>(controller)->SetEnabled(false);
+        }
         return go;
     });
 }

@@ -6,6 +6,8 @@
 
 #include "QelUtils/MyRandom.h"
 #include "board/Pot.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/RenderSystem.h"
@@ -308,6 +310,61 @@ TEST_F(ShotPictures, ABlastFallingBallsAndAPropSwap) {
     Board().UseProp(PropType::Bomb);
     Frames(8);
     Save("board_prop_swap.png");
+}
+
+}  // namespace
+}  // namespace zeph
+
+namespace zeph {
+namespace {
+
+using testing::AddEffectPool;
+
+TEST_F(ShotCycleTest, TheLaserPropLandsAtOnceAndItsEffectGoesBackAfterItsPass) {
+    Start(std::string("aabbccddeea") + "aabbccddee");
+    // The laser effect's animation: one pass of 0.75 s.
+    AddEffectPool<engine::Animator>("EffectLaser", [](engine::Animator& a) {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        engine::AnimatorState pass;
+        pass.name = "laser";
+        pass.length = 0.75f;
+        controller->states.push_back(pass);
+        a.SetController(controller);
+    });
+    Board().UseProp(PropType::Laser);
+    ASSERT_TRUE(RunUntil([] { return Status() == GameStatus::idle; }, 60));
+    Board().InitkeyList_Laser();
+    Board().KeyListAddItem_Laser("1_1");
+    Board().KeyListAddItem_Laser("2_1");
+    const engine::Vec3 up = Node("1_1");
+    Board().DoShotAni(up, {up});
+    // No flight: both balls left the board at once, and the prop is spent.
+    EXPECT_EQ(Board().RemanentBallNum(), 19);
+    EXPECT_EQ(Board().FlyingBall(), nullptr);
+    EXPECT_EQ(GameData::I().usePropType, PropType::Other);
+    engine::Transform* effect = Board().paokouPos->Find("EffectLaser");
+    ASSERT_NE(effect, nullptr);
+    Frames(40);
+    EXPECT_TRUE(effect->gameObject()->ActiveSelf());
+    Frames(10);  // past 0.75 s
+    EXPECT_FALSE(effect->gameObject()->ActiveSelf());
+}
+
+TEST_F(ShotCycleTest, AnEffectThatDoesNotPlayLetsItsBallGoAtOnce) {
+    Start(std::string("aabbccddeea") + "0g");
+    AddEffectPool<engine::Animator>("EffectLaser");  // no state: nothing to wait for
+    Chess* laser = At("2_2");
+    ASSERT_NE(laser, nullptr);
+    Board().RemoveChessByDic("2_2");
+    Board().AddChessToAwaitDestroyDic("2_2", laser);
+    engine::log::Capture capture;
+    EXPECT_TRUE(laser->ShowSpecialEffect());
+    Frames(1);
+    EXPECT_FALSE(laser->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Board().awaitDestroyDic.empty());
+    int warnings = 0;
+    for (const auto& line : capture.Lines()) warnings += line.text.find("EffectLaser") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
