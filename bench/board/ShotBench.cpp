@@ -6,6 +6,19 @@
 #include "board/ShotBoard.h"
 
 #include "QelUtils/MyRandom.h"
+#include "board/BoardManager.h"
+#include "board/Chess.h"
+#include "board/ConfigManager.h"
+#include "board/GameData.h"
+#include "board/GameManager.h"
+#include "board/GameScene.h"
+#include "board/GameServices.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/RenderSystem.h"
+#include "tests/support/StepFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +90,53 @@ void BM_BoardCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardCopy)->Unit(benchmark::kMicrosecond);
+
+// A whole shot cycle with real balls in scene Game: the flight, the landing of a red shot that takes a
+// group of seven, their fall into the pots, the fall check, the end of the turn and the next supply,
+// frame by frame at the fixed step (physics on, nothing drawn). The level restarts between shots,
+// outside the timing.
+void BM_ShotCycleInScene(benchmark::State& state) {
+    engine::log::SetEnabled(false);
+    engine::RenderSystemDef def;
+    def.target = engine::RenderTargetKind::Null;
+    engine::RenderSystem::Init(def);
+    engine::Physics2D::Install();
+    GameServices::UseStandIns();
+    ConfigManager::UseFixtureMap(std::string("aabbccddeea") + "aabbccddee" + "0" + "aabbccddeea");
+    RegisterGameScene();
+    engine::SceneManager::LoadScene("Game");
+    auto idle = [] { return GameManager::GetGameStatus() == GameStatus::idle; };
+    auto runUntilIdle = [&] {
+        int frames = 0;
+        for (; frames < 900 && !idle(); ++frames) testsupport::StepFrame();
+        return frames;
+    };
+    runUntilIdle();
+    BoardManager* board = BoardManager::Instance();
+    if (!board || !idle()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    const engine::Vec3 target =
+        board->ballPosDic[static_cast<std::size_t>(BoardGrid::Index(4, 1))]->Position();
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board->StartGame();
+        runUntilIdle();
+        board->curBall->color(BallColor::red);
+        state.ResumeTiming();
+        board->DoShotAni(target, {target});
+        frames = runUntilIdle();
+        while (!board->awaitDestroyDic.empty() && frames < 2000) {
+            testsupport::StepFrame();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+    engine::PlayerLoop::Shutdown();
+}
+BENCHMARK(BM_ShotCycleInScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zeph
