@@ -369,3 +369,44 @@ TEST_F(ShotCycleTest, AnEffectThatDoesNotPlayLetsItsBallGoAtOnce) {
 
 }  // namespace
 }  // namespace zeph
+
+namespace zeph {
+namespace {
+
+TEST_F(ShotCycleTest, RedPacketsAreDealtEverySecondCountedShotWhileMoreThanFiveBallsAreLeft) {
+    Start("aabbccddeea");
+    GameData& data = GameData::I();
+    data.mRedPacketBallInterval = 2;
+    struct Case {
+        int used, left;
+        bool redPacket;
+    };
+    for (const Case c : {Case{0, 20, false}, Case{1, 20, false}, Case{2, 20, true}, Case{3, 20, false},
+                         Case{4, 20, true}, Case{6, 6, true}, Case{6, 5, false}}) {
+        data.mUseBallNum = c.used;
+        data.mBallNum = c.left;
+        Chess* dealt = Board().CreateSetOutBall();
+        ASSERT_NE(dealt, nullptr);
+        EXPECT_EQ(dealt->isRedPacket(), c.redPacket) << c.used << " used, " << c.left << " left";
+        EXPECT_EQ(dealt->color() == BallColor::redPacket, c.redPacket);
+        dealt->ResetTweenAndIncokeAndPutPool();
+    }
+}
+
+TEST_F(ShotCycleTest, ARedPacketShotOpensTheBoxAdAndIsNotCounted) {
+    Start("aabbccddeea");
+    const int left = GameData::I().ballNum();
+    const int used = GameData::I().UseBallNum();
+    Board().curBall->color(BallColor::redPacket);
+    Board().DoShotAni(Node("2_1"), {Node("2_1")});
+    ASSERT_TRUE(RunUntil([] { return Board().FlyingBall() == nullptr; }, 120));
+    EXPECT_EQ(Windows().Opened("UIPopBoxAd"), 1);
+    EXPECT_EQ(Board().RemanentBallNum(), 11);  // it took no cell
+    EXPECT_EQ(GameData::I().ballNum(), left);
+    EXPECT_EQ(GameData::I().UseBallNum(), used);
+    ASSERT_TRUE(RunUntil(Settled));
+    EXPECT_EQ(Status(), GameStatus::idle);
+}
+
+}  // namespace
+}  // namespace zeph

@@ -458,6 +458,17 @@ TEST_F(ShotTest, ADoubleBallDealsEitherColourAndZeroGivesItsSecond) {
     EXPECT_FALSE(board.BallColorInViewBall(BC::blue, false));
 }
 
+TEST_F(ShotTest, AColourfulBallCaughtByABombClearsAColourFoundInView) {
+    Fill(Rows({"0fk", "bb0bb", "", "", "", "", "", "", "ee"}));
+    MyRandom::SetSeed(4);
+    Shoot("1_1", BC::green);  // touches the bomb, whose ring catches the colourful ball
+    const BallState& colourful = board.Ball(board.AwaitAt(C("1_3")));
+    ASSERT_TRUE(colourful.colourfulColor == BC::violet || colourful.colourfulColor == BC::yellow);
+    // The bomb's ring took 2_1 and 2_2; 2_4, 2_5 (violet) and 9_1, 9_2 (yellow) were left to pick from.
+    const std::string other = colourful.colourfulColor == BC::violet ? "9_1" : "2_4";
+    EXPECT_TRUE(Has(other));  // the other colour stays
+}
+
 TEST_F(ShotTest, WithNoColourInViewDealtColoursAreUniform) {
     Fill(Rows({"mnf"}));
     MyRandom::SetSeed(3);
@@ -515,9 +526,11 @@ TEST_F(ShotTest, TheBombPropTakesTheThreeRingsInView) {
 }
 
 TEST_F(ShotTest, CellCentresAreTheGridsToTheLastBit) {
-    for (const engine::Vec3 start : {engine::Vec3{0, 0, 0}, engine::Vec3{-4.84f, 8.4f, 0}, engine::Vec3{-4.84f, -9.6f, 0}}) {
+    for (const engine::Vec3 start :
+         {engine::Vec3{0, 0, 0}, engine::Vec3{-4.84f, 8.4f, 0}, engine::Vec3{-4.84f, -9.6f, 0}}) {
         board.startPos = start;
-        for (CellIndex c = 0; c < BoardGrid::kCellCount; ++c) ASSERT_EQ(board.Centre(c), BoardGrid::Centre(start, c));
+        for (CellIndex c = 0; c < BoardGrid::kCellCount; ++c)
+            ASSERT_EQ(board.Centre(c), BoardGrid::Centre(start, c));
     }
 }
 
