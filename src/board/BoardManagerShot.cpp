@@ -5,8 +5,8 @@
 #include "board/BoardManager.h"
 
 #include "QelUI/UISwitchChild.h"
-#include "QelUtils/BhvEasyPool.h"
-#include "QelUtils/EasyPoolMgr.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
