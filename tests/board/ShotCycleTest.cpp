@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/RenderSystem.h"
 #include "tests/support/OutputDir.h"
@@ -164,16 +165,23 @@ TEST_F(ShotCycleTest, APotScoresABallOnceEvenWhenTwoContactsComeInOneStep) {
     Board().RemoveChessByDic("1_11");
     Board().AddChessToAwaitDestroyDic("1_11", ball);
     ball->FallBall({}, false);
-    auto* pot = Board().Pots[3]->gameObject()->GetComponent<Pot>();
-    ASSERT_NE(pot, nullptr);
-    EXPECT_EQ(pot->score, 500);
+    Pot* left = Board().Pots[2]->gameObject()->GetComponent<Pot>();
+    Pot* middle = Board().Pots[3]->gameObject()->GetComponent<Pot>();
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->score, 500);
     const int before = GameData::I().score();
-    ball->AddFallBallScore(pot->score);  // the first contact
+    // Both contacts of one step, delivered after it: the first scores and returns the ball to the pool.
+    const engine::Collision2D contact(ball->Circle2D.Get(), nullptr, 1, {});
+    middle->OnCollisionEnter2D(contact);
+    left->OnCollisionEnter2D(contact);
     EXPECT_EQ(ball->Status, ChessStatus::die);
-    // A second contact delivered after the same step finds the ball no longer falling.
-    EXPECT_NE(ball->Status, ChessStatus::fall);
     EXPECT_EQ(GameData::I().score(), before + 500);
     EXPECT_TRUE(Board().awaitDestroyDic.empty());
+    // Something that is not a ball scores nothing.
+    engine::GameObject* spark = engine::GameObject::Create("spark");
+    const engine::Collision2D other(spark->AddComponent<engine::CircleCollider2D>(), nullptr, 1, {});
+    middle->OnCollisionEnter2D(other);
+    EXPECT_EQ(GameData::I().score(), before + 500);
 }
 
 TEST_F(ShotCycleTest, ContinueWithABallWaitingOrNoLevelDealsNothing) {
