@@ -5,11 +5,11 @@
 #include "board/BoardManager.h"
 
 #include "QelUI/UISwitchChild.h"
-#include "QelUtils/pools/BhvEasyPool.h"
-#include "QelUtils/pools/EasyPoolMgr.h"
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "audio_fx/AudioManager.h"
 #include "board/Chess.h"
 #include "board/GameContext.h"

@@ -127,7 +127,8 @@ ShotListener& ShotBoard::Heard() const {
 engine::Vec3 ShotBoard::Centre(CellIndex cell) const {
     const GridTables& g = Grid();
     const auto k = static_cast<std::size_t>(cell);
-    return {startPos.x + g.rowShift[k] + g.colShift[k], startPos.y - BoardGrid::kHalfPitch - g.rowDrop[k], 0.0f};
+    return {startPos.x + g.rowShift[k] + g.colShift[k], startPos.y - BoardGrid::kHalfPitch - g.rowDrop[k],
+            0.0f};
 }
 
 void ShotBoard::ChessSet(CellIndex cell, BallId id) {

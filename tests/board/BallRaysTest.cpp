@@ -4,10 +4,10 @@
 
 #include "board/BoardLayers.h"
 #include "board/PhysicsBallRays.h"
-#include "tests/support/StepFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "tests/support/StepFrames.h"
 
 namespace zeph::testing {
 namespace {
