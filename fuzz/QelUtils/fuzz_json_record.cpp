@@ -1,4 +1,5 @@
 // Loads arbitrary bytes as a stored JSON record through the preference store.
+#include "QelUtils/prefs/MemoryPrefsStore.h"
 #include "QelUtils/prefs/PrefsJsonStore.h"
 
 #include <cstddef>
