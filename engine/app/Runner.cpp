@@ -66,6 +66,7 @@ void StartEngine(const RunOptions& options) {
 
     const std::string scene = options.scene.empty() ? Settings::GetString("app.firstScene") : options.scene;
     if (!scene.empty()) SceneManager::LoadScene(scene);
+    if (options.input) Input::Play(*options.input);
 }
 
 RunResult StopEngine(std::int64_t frames) {
@@ -75,7 +76,9 @@ RunResult StopEngine(std::int64_t frames) {
     result.lastScene = SceneManager::ActiveScene().Name();
     result.restartRequested = Application::RestartRequested();
     PlayerLoop::Shutdown();
-    // A quit or restart has flushed already; a run that ended by its frame count must not lose values.
+    // A quit or restart has flushed already; a run that ended by its frame count must not lose values,
+    // neither the store's nor those that the game's flush hooks still hold.
+    if (!Application::QuitRequested()) Application::Flush();
     Prefs::Save();
     Prefs::Close();
     result.exitCode = Application::ExitCode();

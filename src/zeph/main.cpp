@@ -15,6 +15,7 @@
 #include "engine/settings/Settings.h"
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"
+#include "progress/RecordFlushRegistry.h"
 
 int main(int argc, char** argv) {
     using namespace zeph::engine;
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     line.options.onStart = [level = line.level] {
-        zeph::UseEnginePrefs();  // records kept as JSON go to the store the runner opened
+        zeph::UseEnginePrefs();                // records kept as JSON go to the store the runner opened
+        zeph::RecordFlushRegistry::Install();  // dirty records are written before a quit or restart saves
         // Texts take their font from the start language; choosing the language again sends the font event.
         if (zeph::engine::FontLibrary* fonts = zeph::engine::RenderSystem::Fonts()) {
             zeph::I18N& i18n = zeph::I18N::Instance();
