@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/input/InputScriptFile.h"
+
 namespace zeph::engine {
 namespace {
 
@@ -34,6 +36,7 @@ std::string Usage() {
            "  --screenshot FILE  save the last frame as a PNG (FILE.png)\n"
            "  --level N          start scene Game at level index N (the setting game.levelFile plays a\n"
            "                     level string from a file instead)\n"
+           "  --input FILE       scripted input: presses, moves, releases and keys by frame\n"
            "  --help             this text\n";
 }
 
@@ -72,6 +75,11 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
         } else if (arg == "--level") {
             if (!value(v) || !ParseNumber(v, line.level) || line.level < 0)
                 return "--level needs a level index, 0 or more";
+        } else if (arg == "--input") {
+            if (!value(v) || v.empty()) return "--input needs a file";
+            auto script = LoadInputScript(std::string(v));
+            if (auto* error = std::get_if<std::string>(&script)) return *error;
+            line.options.input = std::move(std::get<InputScript>(script));
         } else if (arg == "--screen") {
             if (!value(v) || !ParseSize(v, line.options.screenWidth, line.options.screenHeight))
                 return "--screen needs WIDTHxHEIGHT, for example 1080x2400";

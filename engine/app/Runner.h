@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 namespace zeph::engine {
 
 struct RunOptions {
@@ -18,6 +20,7 @@ struct RunOptions {
     std::string settingsFile;  // an overlay on the shipped settings
     std::string scene;         // the first scene; empty takes the setting "app.firstScene"
     std::string screenshot;    // a PNG of the last frame; headless runs draw only when one is asked for
+    std::optional<InputScript> input;  // scripted input, frame 0 being the first frame of the run
     int screenWidth = 1080;
     int screenHeight = 2400;
     std::vector<std::string> arguments;  // the command line, kept for an app restart
