@@ -78,6 +78,14 @@ std::string StringTool::DefaultFormat(double value) {
 
 std::string StringTool::FormatNumber(double value, std::string_view format) {
     if (format.empty()) return DefaultFormat(value);
+    if (format == "#,0.##") {
+        // Grouped whole part, then at most two decimals without trailing zeros.
+        if (!std::isfinite(value)) return DefaultFormat(value);
+        std::string text = fmt::format("{:.2f}", value);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return NoNegativeZero(Grouped(text));
+    }
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     int precision = -1;
     if (format.size() > 1) {

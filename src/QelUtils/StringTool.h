@@ -42,8 +42,9 @@ class StringTool {
     static std::string CapLength(std::string_view s, int max);
     static std::vector<std::string> SplitArray(std::string_view s, int charSize = 2);
 
-    // A number in a standard numeric format of the fixed culture ("F2", "N0", "E1"; anything else gives
-    // the shortest round-trip text, as the default format does).
+    // A number in a standard numeric format of the fixed culture ("F2", "N0", "E1"), or in the custom
+    // format "#,0.##" (grouped, up to two decimals); anything else gives the shortest round-trip text, as
+    // the default format does.
     static std::string FormatNumber(double value, std::string_view format);
     // The default format: shortest round-trip digits, exponent form from 1E+15 on.
     static std::string DefaultFormat(double value);

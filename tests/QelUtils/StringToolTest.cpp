@@ -93,6 +93,18 @@ TEST(StringTool, KmbtTakesOtherFormats) {
     EXPECT_EQ(StringTool::FormatKMBT(1234567890123.0, "N3"), "1.235T");
 }
 
+TEST(StringTool, GroupedTwoDecimalFormat) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "0"}, Case{120, "120"}, Case{1234567, "1,234,567"}, Case{1234.5, "1,234.5"},
+                         Case{0.126, "0.13"}, Case{12.1, "12.1"}, Case{-9876.543, "-9,876.54"},
+                         Case{-0.001, "0"}, Case{999.999, "1,000"}}) {
+        EXPECT_EQ(StringTool::FormatNumber(c.value, "#,0.##"), c.text) << c.value;
+    }
+}
+
 TEST(StringTool, TimerTexts) {
     const struct {
         double t;

@@ -439,6 +439,7 @@ std::vector<AtlasRecipe> AllAtlases() {
     board.pieces.push_back(Exchange(false));
     board.pieces.push_back(Select());
     out.push_back(std::move(board));
+    out.push_back(ScreenAtlas());
     return out;
 }
 

@@ -21,5 +21,7 @@ struct AtlasRecipe {
 };
 
 [[nodiscard]] std::vector<AtlasRecipe> AllAtlases();
+// The game screens' atlas (ScreenRecipes.cpp).
+[[nodiscard]] AtlasRecipe ScreenAtlas();
 
 }  // namespace zeph::artgen

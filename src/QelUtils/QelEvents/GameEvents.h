@@ -25,5 +25,6 @@ inline constexpr std::string_view UIComboTip = "UIComboTip";
 inline constexpr std::string_view Refresh_TaskTip = "Refresh_TaskTip";
 inline constexpr std::string_view Refresh_SignInTip = "Refresh_SignInTip";
 inline constexpr std::string_view OnRefreshLanguage = "OnRefreshLanguage";
+inline constexpr std::string_view OnRefreshProp_Box = "OnRefreshProp_Box";  // bool: the box button shows
 
 }  // namespace zeph::GameEvents

@@ -1,0 +1,34 @@
+#pragma once
+// Small builders that the screen templates share: rects, atlas images, labels and buttons, each placed
+// by its centre in the parent's rect (anchors at the parent's centre unless stretched). The art comes
+// from the "screens" and "ui" atlases that tools/artgen draws.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <string_view>
+
+namespace zeph::screen_build {
+
+// A rect of w x h whose centre sits at (x, y) from the parent's centre.
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, float x, float y, float w,
+                            float h);
+// A rect filling its parent.
+engine::RectTransform* Full(const std::string& name, engine::Transform* parent);
+// An image of `sprite` from "art/screens", else "art/ui"; a plain quad in `colour` when neither has it.
+engine::Image* Picture(engine::RectTransform* rt, std::string_view sprite,
+                       engine::UiColor colour = engine::UiColor::White());
+// A label filling `parent`, not a pointer target.
+engine::Text* Label(engine::Transform* parent, const std::string& name, std::string text, int size,
+                    engine::UiColor colour = engine::UiColor::White());
+// A button named `name` with a background sprite and, when given, an icon sprite over it.
+engine::Button* Btn(const std::string& name, engine::Transform* parent, float x, float y, float w, float h,
+                    std::string_view background, std::string_view icon = {});
+// A dark full-screen backdrop for a window.
+engine::Image* Backdrop(engine::Transform* parent);
+
+}  // namespace zeph::screen_build
