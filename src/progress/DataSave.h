@@ -3,8 +3,8 @@
 // level, the highest level reached, levels won, the level last opened and the first-start flag. The
 // field order is the order of the stored JSON text.
 
-#include "QelUtils/RecordFields.h"
-#include "QelUtils/SerializableDictionary.h"
+#include "QelUtils/records/RecordFields.h"
+#include "QelUtils/records/SerializableDictionary.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "progress/DataSaveManager.h"
 
-#include "QelUtils/PrefsJsonStore.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "engine/core/Log.h"
 #include "progress/RecordFlushRegistry.h"
 

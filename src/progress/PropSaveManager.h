@@ -3,9 +3,9 @@
 // Its record starts empty at every run and is never read back from the store; it is written under
 // "game" + "PropSaveManager.SaveData" when dirty.
 
-#include "QelUtils/RecordFields.h"
-#include "QelUtils/SerializableDictionary.h"
 #include "QelUtils/Singleton.h"
+#include "QelUtils/records/RecordFields.h"
+#include "QelUtils/records/SerializableDictionary.h"
 #include "progress/PropType.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "progress/RecordFlushRegistry.h"
 
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiColor.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <string>
 

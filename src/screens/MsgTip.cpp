@@ -1,6 +1,6 @@
 #include "screens/MsgTip.h"
 
-#include "QelUtils/EasyPoolMgr.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "engine/tween/Tween.h"
 #include "engine/tweenfx/TweenFx.h"
 #include "engine/tweenfx/UiTweens.h"

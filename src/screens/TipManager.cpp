@@ -1,6 +1,6 @@
 #include "screens/TipManager.h"
 
-#include "QelUtils/EasyPoolMgr.h"
+#include "QelUtils/pools/EasyPoolMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/CameraComponent.h"

@@ -2,10 +2,10 @@
 
 #include "QelUI/UIPopAnimate.h"
 #include "QelUI/UISwitchChild.h"
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Outline.h"
+#include "engine/ui/graphics/Outline.h"
 #include "screens/BallTip.h"
 #include "screens/MsgTip.h"
 #include "screens/ScreenBuild.h"

@@ -5,10 +5,10 @@
 
 #include "QelUI/UIPopAnimate.h"
 #include "QelUI/UISwitchChild.h"
-#include "QelUtils/BhvEasyPool.h"
+#include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "progress/ItemData.h"
 
 #include <string_view>

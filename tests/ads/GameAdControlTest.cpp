@@ -2,7 +2,7 @@
 
 #include "ads/AdServiceLocator.h"
 #include "ads/ScriptedAdService.h"
-#include "engine/app/PlayerLoop.h"
+#include "engine/core/PlayerLoop.h"
 #include "online/OSDataManager.h"
 
 #include <gtest/gtest.h>

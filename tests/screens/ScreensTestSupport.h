@@ -3,8 +3,8 @@
 // the whole player loop, clicks in UI coordinates (origin bottom left) and a canvas builder.
 
 #include "QelUtils/QelEvents/GlobalEvent.h"
-#include "engine/app/PlayerLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"

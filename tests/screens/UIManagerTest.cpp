@@ -3,8 +3,8 @@
 #include "ScreensTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <string>
 #include <vector>
