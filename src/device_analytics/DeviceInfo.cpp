@@ -15,6 +15,16 @@ namespace zeph {
 namespace crypto = engine::crypto;
 namespace log = engine::log;
 
+namespace {
+
+void MakeUrlSafe(std::string& base64) {
+    while (!base64.empty() && base64.back() == '=') base64.pop_back();
+    std::replace(base64.begin(), base64.end(), '+', '-');
+    std::replace(base64.begin(), base64.end(), '/', '_');
+}
+
+}  // namespace
+
 std::string CipherSettings::KeyText() {
     return engine::Settings::GetString(kKeyTextKey, kDefaultKeyText);
 }
@@ -23,26 +33,45 @@ std::string CipherSettings::SignatureSalt() {
     return engine::Settings::GetString(kSaltKey, kDefaultSalt);
 }
 
+std::string CipherSettings::Logged(std::string_view cipherText) {
+    if (log::DebugDetails()) return std::string(cipherText);
+    return "(" + std::to_string(cipherText.size()) + " chars)";
+}
+
+crypto::Result<std::string> DeviceInfo::TryEncryptAes(std::string_view text, std::string_view keyText,
+                                                      bool urlSafe) {
+    using R = crypto::Result<std::string>;
+    if (text.empty()) return R::Ok({});
+    if (!KeysAes(keyText)) {
+        // Never the key text itself: only its length says what is wrong with it.
+        return R::Fail("the key text of " + std::to_string(keyText.size()) + " bytes does not key AES");
+    }
+    auto cipher = crypto::AesEcbEncrypt(text, keyText);
+    if (!cipher) return R::Fail(cipher.Error());
+    std::string encoded = crypto::Base64Encode(crypto::ByteView(*cipher));
+    if (urlSafe) MakeUrlSafe(encoded);
+    return R::Ok(std::move(encoded));
+}
+
+bool DeviceInfo::KeysAes(std::string_view keyText) {
+    return keyText.size() == 16 || keyText.size() == 24 || keyText.size() == 32;
+}
+
 std::string DeviceInfo::EncryptAes(std::string_view text, std::string_view keyText, bool urlSafe) {
     if (text.empty() || keyText.empty()) {
         log::Info("加密后+");
         return {};
     }
-    auto cipher = crypto::AesEcbEncrypt(text, keyText);
-    if (!cipher) {
-        // Never the key text itself: only its length says what is wrong with it.
-        log::Error("DeviceInfo.EncryptAes: the key text of {} bytes does not key AES: {}", keyText.size(),
-                   cipher.Error());
+    auto encoded = TryEncryptAes(text, keyText, false);
+    if (!encoded) {
+        log::Error("DeviceInfo.EncryptAes: {}", encoded.Error());
         return {};
     }
-    std::string encoded = crypto::Base64Encode(crypto::ByteView(*cipher));
-    log::Info("加密后+" + encoded);
-    if (urlSafe) {
-        while (!encoded.empty() && encoded.back() == '=') encoded.pop_back();
-        std::replace(encoded.begin(), encoded.end(), '+', '-');
-        std::replace(encoded.begin(), encoded.end(), '/', '_');
-    }
-    return encoded;
+    // Anyone holding the app can decrypt this text: without the debug switch only its length is logged.
+    log::Info("加密后+" + CipherSettings::Logged(*encoded));
+    std::string result = std::move(encoded).Value();
+    if (urlSafe) MakeUrlSafe(result);
+    return result;
 }
 
 crypto::Result<std::string> DeviceInfo::DecryptAes(std::string_view text, std::string_view keyText) {
@@ -78,7 +107,7 @@ std::string DeviceInfo::BuildInfoParam(DeviceInfo& info, std::string_view keyTex
     // The record carries the device's ids and the advertising id: only with the debug switch on.
     if (log::DebugDetails()) log::Info("加密base64前+" + json);
     std::string param = EncryptAes(json, keyText, true);
-    log::Info("加密url_safe_base64+" + param);
+    log::Info("加密url_safe_base64+" + CipherSettings::Logged(param));
     return param;
 }
 

@@ -36,6 +36,9 @@ struct CipherSettings {
 
     static std::string KeyText();
     static std::string SignatureSalt();
+    // How a cipher text of the exchange is logged: every copy of the app holds the key, so the text is
+    // as readable as the data it carries. Whole with the debug log switch on, else only its length.
+    static std::string Logged(std::string_view cipherText);
 };
 
 struct DeviceInfo {
@@ -82,8 +85,14 @@ struct DeviceInfo {
 
     // Base64 of the AES encryption of the text's UTF-8 bytes; with `urlSafe`, the "=" padding is stripped
     // and "+" "/" become "-" "_". Empty for an empty text or key text, and (with an error line) when the
-    // key text is not 16, 24 or 32 bytes.
+    // key text is not 16, 24 or 32 bytes. Logs "加密后+" and the standard form (see CipherSettings::Logged).
     static std::string EncryptAes(std::string_view text, std::string_view keyText, bool urlSafe);
+    // The same encryption without the log line, failing (instead of answering "") when the key text does
+    // not key AES. An empty text gives "".
+    static engine::crypto::Result<std::string> TryEncryptAes(std::string_view text, std::string_view keyText,
+                                                             bool urlSafe);
+    // True when the key text is 16, 24 or 32 bytes long.
+    static bool KeysAes(std::string_view keyText);
     // Decodes standard Base64 only (a URL-safe text is refused), then decrypts. Empty for an empty text or
     // key text. Fails on text that is not standard Base64 or whose padding does not check out (another
     // key, a damaged or cut text); nothing throws.

@@ -7,7 +7,11 @@
 //
 // A transport that gave up ("-1") yields the fallback. An empty reply, or one that decrypts to nothing,
 // yields no record. A reply that is not Base64, does not decrypt or is not a JSON object fails the
-// operation with ReplyDecodeError; the login alone catches it and yields its fallback.
+// operation with ReplyDecodeError; the login alone catches it and yields its fallback. With a key text
+// that does not key AES nothing is sent: one error line, and the operation yields no reply.
+//
+// The device record in `info` and the bodies are as readable as plain text to anyone holding the app:
+// without the debug log switch they are logged by length, and a withdrawal's body never.
 
 #include "device_analytics/DeviceInfo.h"
 #include "engine/net/WebRequest.h"
@@ -53,7 +57,10 @@ class HttpRequest {
 
     // The shared instance, made from the settings on first use.
     static HttpRequest& I();
+    // An address that is not https is refused here with one error line: every operation then yields no
+    // reply and sends nothing.
     explicit HttpRequest(HttpRequestOptions options);
+    [[nodiscard]] static bool IsHttps(std::string_view url);
 
     // The session store's token. Writing it stores it and logs that it changed, never its value.
     [[nodiscard]] Text access_token() const;
@@ -91,7 +98,15 @@ class HttpRequest {
         const char* path;
         bool waitsForToken;
         bool logsReply;
+        bool logsBody;
     };
+
+    // False, with the reason logged, when no request may go out: the address is not https (refused at
+    // construction, logged then) or the key text cannot encrypt.
+    [[nodiscard]] bool MaySend(std::string_view path) const;
+    // The decrypted reply for the log, with the personal fields (account, name, document, device and
+    // advertising ids) blanked.
+    [[nodiscard]] static std::string LoggedReply(std::string_view text);
 
     // Ends once the session holds a token (an empty one counts), checked once a frame.
     static engine::Task<> WaitForToken();
@@ -106,6 +121,7 @@ class HttpRequest {
 
     HttpRequestOptions options_;
     HttpTransport transport_;
+    bool refused_ = false;
 };
 
 }  // namespace zeph

@@ -1,7 +1,6 @@
 #include "online/HttpServerApi.h"
 
 #include "engine/core/Log.h"
-#include "engine/task/TaskCanceledError.h"
 
 namespace zeph {
 
@@ -10,18 +9,15 @@ using engine::Task;
 
 namespace {
 
-// Awaits the builder's operation and turns a failure into a missing reply with one error line.
-// Cancellation passes on: it is how an owner stops its work, not a failure.
+// Awaits the builder's operation and turns a reply that cannot be read (the cipher's or the parse's
+// error, the IP lookup's included) into a missing reply with one error line. Anything else is a fault of
+// the program, not of the network, and reaches the caller; so does cancellation.
 template <class T>
 Task<Reply<T>> Guarded(const char* operation, Task<Reply<T>> call) {
     try {
         co_return co_await std::move(call);
-    } catch (const engine::TaskCanceledError&) {
-        throw;
     } catch (const ReplyDecodeError& e) {
         log::Error("HttpServerApi.{}: the reply cannot be read ({}); no reply", operation, e.what());
-    } catch (const std::exception& e) {
-        log::Error("HttpServerApi.{}: failed ({}); no reply", operation, e.what());
     }
     co_return std::nullopt;
 }

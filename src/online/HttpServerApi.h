@@ -1,7 +1,8 @@
 #pragma once
 // HttpServerApi: the server API over HTTPS, on the request builder. A reply that cannot be read (not
 // Base64, another key, cut text, not JSON) becomes a missing reply with one error line, the road every
-// caller already has, so a forgotten caller is never left waiting on a failed task. WithdrawalOrderQuery
+// caller already has, so a forgotten caller is never left waiting on a failed task. Any other failure
+// is a fault, not a missing network, and reaches the awaiting caller. WithdrawalOrderQuery
 // and GetUserInfo have no server side in use: they log an error and yield no reply without a request.
 
 #include "online/HttpRequest.h"

@@ -23,7 +23,7 @@ constexpr std::string_view kFirstFailure = "-----------request timeOut ------";
 constexpr std::string_view kGaveUpLine = "-----------request timeOut ------ 重复请求3次还是超时";
 
 // The login reply carries the access token (encrypted with a key every copy of the app holds), so its
-// exchange is logged by length only.
+// exchange is logged by length only, as is every reply without the debug log switch.
 bool CarriesToken(std::string_view url) {
     const auto query = url.find('?');
     const std::string_view path = url.substr(0, query);
@@ -32,7 +32,7 @@ bool CarriesToken(std::string_view url) {
 }
 
 std::string LoggedData(std::string_view url, std::string_view data) {
-    if (CarriesToken(url)) return "\"" + std::to_string(data.size()) + " bytes\"";
+    if (CarriesToken(url) || !log::DebugDetails()) return "\"" + std::to_string(data.size()) + " bytes\"";
     return std::string(data);
 }
 
@@ -54,10 +54,37 @@ void HttpTransport::ApplyHeaders(WebRequest& request) const {
     log::Info("access_token-- 当前的http header ak");
 }
 
+std::string HttpTransport::LoggedUrl(std::string_view url) {
+    if (log::DebugDetails()) return std::string(url);
+    // The `info` parameter is the encrypted device record: only its length goes to the log.
+    const auto query = url.find('?');
+    if (query == std::string_view::npos) return std::string(url);
+    std::string shown(url.substr(0, query));
+    std::string_view rest = url.substr(query);
+    while (!rest.empty()) {
+        const char separator = rest.front();
+        rest.remove_prefix(1);
+        const auto end = rest.find('&');
+        const std::string_view pair = rest.substr(0, end);
+        shown += separator;
+        if (pair.substr(0, 5) == "info=" && pair.size() > 5) {
+            shown += "info=(" + std::to_string(pair.size() - 5) + " chars)";
+        } else {
+            shown += pair;
+        }
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    return shown;
+}
+
 void HttpTransport::LogExchange(std::string_view tag, std::string_view url, std::string_view data) {
+    LogExchangeLine(tag, url, LoggedData(url, data));
+}
+
+void HttpTransport::LogExchangeLine(std::string_view tag, std::string_view url, std::string_view shown) {
     log::Info("\"{}\": {{\"url\": {}, \"data\": {}}}", tag,
-              nlohmann::json(std::string(url)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-              LoggedData(url, data));
+              nlohmann::json(LoggedUrl(url)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+              shown);
 }
 
 engine::Task<std::string> HttpTransport::Send(WebRequest request) {
@@ -80,9 +107,10 @@ engine::Task<std::string> HttpTransport::Send(WebRequest request) {
         if (post) {
             log::Info("失败等待时间{:.3f}", SecondsSince(start));
             log::Info("ResponseCode{}", response.status);
-            LogExchange("responseData_Error", request.url, response.error);
+            // The error's message carries nothing of the player.
+            LogExchangeLine("responseData_Error", request.url, response.error);
         } else {
-            log::Error("Get url = {} fail, reason: {}", request.url, response.error);
+            log::Error("Get url = {} fail, reason: {}", LoggedUrl(request.url), response.error);
         }
         if (attempt == 0 && attempts > 1) log::Info(kFirstFailure);
     }

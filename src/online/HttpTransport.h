@@ -42,8 +42,12 @@ class HttpTransport {
 
     // The default headers in order, then "access_token" when the session holds a token that is not empty.
     void ApplyHeaders(engine::WebRequest& request) const;
-    // `"tag": {"url": "<address>", "data": <data as it comes>}`.
+    // `"tag": {"url": "<address>", "data": <data as it comes>}`. Without the debug log switch the address
+    // shows `info` by length and the data is its length; the login's data is always its length.
     static void LogExchange(std::string_view tag, std::string_view url, std::string_view data);
+
+    // The address as the log shows it: whole with the debug log switch, else with `info` by length.
+    [[nodiscard]] static std::string LoggedUrl(std::string_view url);
 
     [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& DefaultHeaders() const {
         return defaultHeaders_;
@@ -52,6 +56,7 @@ class HttpTransport {
 
   private:
     engine::Task<std::string> Send(engine::WebRequest request);
+    static void LogExchangeLine(std::string_view tag, std::string_view url, std::string_view shown);
 
     TransportOptions options_;
     std::vector<std::pair<std::string, std::string>> defaultHeaders_;

@@ -1,9 +1,12 @@
 #include "online/ServerApiLocator.h"
 
+#include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
 #include "online/HttpRequest.h"
 #include "online/HttpServerApi.h"
 #include "online/MockServerApi.h"
+
+#include <atomic>
 
 namespace zeph {
 
@@ -14,6 +17,8 @@ IServerApi*& Override() {
     return api;
 }
 
+std::atomic<bool> gCannedAnnounced{false};
+
 }  // namespace
 
 void ServerApiLocator::Use(IServerApi* api) {
@@ -22,8 +27,16 @@ void ServerApiLocator::Use(IServerApi* api) {
 
 IServerApi& ServerApiLocator::Instance() {
     if (Override() != nullptr) return *Override();
-    if (engine::Settings::GetString(HttpRequestOptions::kServerUrlKey).empty())
+    if (engine::Settings::GetString(HttpRequestOptions::kServerUrlKey).empty()) {
+        // Said once, so that a build that lost its address is never taken for a real session.
+        if (!gCannedAnnounced.exchange(true)) {
+            engine::log::Info(
+                "ServerApiLocator: no game server address in {}; the canned MockServerApi answers and "
+                "nothing reaches a server",
+                HttpRequestOptions::kServerUrlKey);
+        }
         return MockServerApi::Instance();
+    }
     return HttpServerApi::Instance();
 }
 

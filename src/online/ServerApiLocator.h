@@ -1,7 +1,8 @@
 #pragma once
 // ServerApiLocator: the one place callers obtain the server API. With a game-server address in the
 // setting "online.serverUrl" it is HttpServerApi; with none it is the canned MockServerApi, so the game
-// plays offline by default.
+// plays offline by default, and the first such hand-out logs one line naming it. An address that is not
+// https is refused by the request builder when it is made (see HttpRequest).
 
 #include "online/IServerApi.h"
 

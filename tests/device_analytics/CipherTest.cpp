@@ -78,14 +78,24 @@ class EncryptAesTest : public ::testing::TestWithParam<EncryptCase> {};
 
 TEST_P(EncryptAesTest, AgreesWithTheCommandLine) {
     const EncryptCase& c = GetParam();
-    log::Capture capture;
-    EXPECT_EQ(DeviceInfo::EncryptAes(c.text, c.key, c.urlSafe), c.expected);
-    // The log shows the standard form, whichever form is returned.
-    if (c.expected.empty()) {
-        EXPECT_TRUE(capture.Has("加密后+"));
-    } else {
-        EXPECT_TRUE(capture.HasPart("加密后+" + DeviceInfo::EncryptAes(c.text, c.key, false)));
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        log::SetDebugDetails(debug);
+        log::Capture capture;
+        EXPECT_EQ(DeviceInfo::EncryptAes(c.text, c.key, c.urlSafe), c.expected);
+        // The log shows the standard form, whichever form is returned, and without the debug switch only
+        // its length.
+        const std::string standard = DeviceInfo::TryEncryptAes(c.text, c.key, false).Value();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(capture.Has("加密后+"));
+        } else if (debug) {
+            EXPECT_TRUE(capture.Has("加密后+" + standard));
+        } else {
+            EXPECT_TRUE(capture.Has("加密后+(" + std::to_string(standard.size()) + " chars)"));
+            EXPECT_FALSE(capture.HasPart(standard));
+        }
     }
+    log::SetDebugDetails(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cipher, EncryptAesTest, ::testing::ValuesIn(kEncryptCases),

@@ -111,13 +111,27 @@ TEST_F(HttpTransportTest, NoServerAtAllAlsoEndsInTheMarker) {
     EXPECT_TRUE(capture_->Has(kGaveUp));
 }
 
-TEST_F(HttpTransportTest, ExchangesAreLoggedAndTheLoginOnlyByLength) {
+TEST_F(HttpTransportTest, ExchangesAreLoggedByLengthWithoutTheDebugSwitchAndTheLoginAlways) {
     server_.SetReply("/reward/imp", R"({"code":"2000"})");
     HttpTransport transport({10.0, 4, {}});
-    auto reward = transport.Post(server_.Url("/reward/imp"), "x");
-    const std::string body = Await(reward);
-    EXPECT_TRUE(capture_->Has("\"responseData\": {\"url\": \"" + server_.Url("/reward/imp") +
-                              "\", \"data\": " + body + "}"));
+    const std::string url = server_.Url("/reward/imp?svn=1.0.0&info=c2VjcmV0LWRldmljZQ&bundle=b");
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        engine::log::SetDebugDetails(debug);
+        capture_->Clear();
+        auto reward = transport.Post(url, "x");
+        const std::string body = Await(reward);
+        if (debug) {
+            EXPECT_TRUE(
+                capture_->Has("\"responseData\": {\"url\": \"" + url + "\", \"data\": " + body + "}"));
+        } else {
+            EXPECT_TRUE(capture_->Has("\"responseData\": {\"url\": \"" +
+                                      server_.Url("/reward/imp?svn=1.0.0&info=(18 chars)&bundle=b") +
+                                      "\", \"data\": \"" + std::to_string(body.size()) + " bytes\"}"));
+            EXPECT_FALSE(capture_->HasPart("c2VjcmV0LWRldmljZQ"));
+        }
+    }
+    engine::log::SetDebugDetails(true);
 
     server_.SetReply("/user/login", R"({"code":"2000","data":{"accessToken":"tok-5a1f9c3e77"}})");
     auto login = transport.Post(server_.Url("/user/login?svn=1.0.0"), "");
@@ -125,6 +139,7 @@ TEST_F(HttpTransportTest, ExchangesAreLoggedAndTheLoginOnlyByLength) {
     EXPECT_FALSE(capture_->HasPart(loginBody));
     EXPECT_TRUE(capture_->Has("\"responseData\": {\"url\": \"" + server_.Url("/user/login?svn=1.0.0") +
                               "\", \"data\": \"" + std::to_string(loginBody.size()) + " bytes\"}"));
+    engine::log::SetDebugDetails(false);
 }
 
 TEST_F(HttpTransportTest, PublicIpLookupAnswersTheTextOrTheMarker) {

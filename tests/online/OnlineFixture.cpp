@@ -171,6 +171,7 @@ void OnlineTest::SetUp() {
 }
 
 void OnlineTest::TearDown() {
+    engine::log::SetDebugDetails(false);
     builder_.reset();
     engine::TaskScheduler::Reset();
     // Whatever a test did, the log never carries the token, the key text or the salt.

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "device_analytics/WireJson.h"
 #include "engine/crypto/Md5.h"
@@ -377,9 +379,77 @@ TEST_F(ServerApiTest, ThreeTimeOutsThenAnAnswerStillGiveTheReply) {
     EXPECT_EQ(server_.Count("/reward/imp"), 4);
 }
 
+TEST_F(ServerApiTest, AKeyTextThatCannotEncryptSendsNothingAndGivesNoReply) {
+    StoreToken(std::string(kToken));
+    HttpRequestOptions options = builder_->Options();
+    options.keyText = "not-a-valid-key-length";
+    HttpRequest request(options);
+    HttpServerApi api(request);
+    capture_->Clear();
+    auto reward = api.Reward({});
+    EXPECT_FALSE(Await(reward));
+    auto login = api.Login();
+    EXPECT_FALSE(Await(login));
+    EXPECT_TRUE(server_.Seen().empty());
+    // One line each, naming the key text's length and never the key text.
+    EXPECT_EQ(capture_->Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(
+        capture_->HasPart("/reward/imp: the cipher key text of 22 bytes does not key AES; nothing is sent"));
+    EXPECT_FALSE(capture_->HasPart(options.keyText));
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(ServerApiTest, AFaultThatIsNotAnUnreadableReplyReachesTheCaller) {
+    StoreToken(std::string(kToken));
+    OnlineContext::Current().advertisingId = []() -> std::string {
+        throw std::logic_error("a fault of the program");
+    };
+    auto task = api_->Reward({});
+    ASSERT_TRUE(testsupport::PumpMainLoopUntil([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Faulted);
+    EXPECT_FALSE(capture_->HasPart("HttpServerApi.Reward"));
+}
+
+TEST_F(ServerApiTest, AnAddressThatIsNotHttpsIsRefusedOnceAndNothingIsSent) {
+    StoreToken(std::string(kToken));
+    const std::string hostAndPort = server_.Url().substr(std::string_view("https://").size());
+    const struct {
+        std::string address;
+        bool refused;
+    } cases[] = {
+        {"http://" + hostAndPort, true},   {"ftp://" + hostAndPort, true}, {hostAndPort, true}, {"", true},
+        {"HTTPS://" + hostAndPort, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        capture_->Clear();
+        const std::size_t before = server_.Seen().size();
+        HttpRequestOptions options = builder_->Options();
+        options.baseUrl = c.address;
+        HttpRequest request(options);
+        HttpServerApi api(request);
+        EXPECT_EQ(capture_->Count(LogLevel::Error), c.refused ? 1u : 0u);
+        EXPECT_EQ(capture_->HasPart("is not an https address; no request will be sent"), c.refused);
+        auto login = api.Login();
+        EXPECT_EQ(Await(login).has_value(), !c.refused);
+        auto reward = api.Reward({});
+        EXPECT_EQ(Await(reward).has_value(), !c.refused);
+        EXPECT_EQ(server_.Seen().size() - before, c.refused ? 0u : 2u);
+        EXPECT_EQ(capture_->Count(LogLevel::Error), c.refused ? 1u : 0u);
+    }
+}
+
 TEST(ServerApiLocator, OffersTheCannedApiWithoutAServerAddressAndOneHttpApiWithIt) {
     engine::Settings::Reset();
+    engine::log::Capture capture;
     EXPECT_EQ(&ServerApiLocator::Instance(), static_cast<IServerApi*>(&MockServerApi::Instance()));
+    EXPECT_EQ(&ServerApiLocator::Instance(), static_cast<IServerApi*>(&MockServerApi::Instance()));
+    // Said once, naming the canned API.
+    const auto lines = capture.Lines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const auto& line) { return line.text.find("MockServerApi") != std::string::npos; }),
+        1);
     engine::Settings::Set("online.serverUrl", "https://127.0.0.1:9");
     IServerApi& first = ServerApiLocator::Instance();
     EXPECT_EQ(&first, static_cast<IServerApi*>(&HttpServerApi::Instance()));
