@@ -162,13 +162,14 @@ void OnPosted(const engine::WebResponse& response) {
 void StartPost(bool force) {
     AnalyticsState& s = State();
     if (!s.initialized || s.posting || s.halted) return;
-    const std::string url = engine::Settings::GetString(Analytics::kCollectorUrlKey);
+    // The receiver Init was given, unless the setting names another.
+    std::string url = engine::Settings::GetString(Analytics::kCollectorUrlKey);
+    if (url.empty()) url = s.serverUrl;
     if (url.empty()) return;
     // The events carry device ids: they go only over a verified TLS connection.
     if (!IsHttps(url)) {
         if (!s.warnedPlainHttp) {
-            engine::log::Warn("analytics: {} must be an https address; events stay queued",
-                              Analytics::kCollectorUrlKey);
+            engine::log::Warn("analytics: the receiver address is not an https address; events stay queued");
             s.warnedPlainHttp = true;
         }
         return;

@@ -3,9 +3,10 @@
 // the distinct id, the login (account) id, super properties, automatic tracking, user properties and
 // event tracking. On this machine it is a stand-in: every event and user-property change becomes one
 // JSON line in a local queue file (setting "analytics.queueFile", else "analytics/queue.jsonl" in the
-// user data folder) before the call returns. When "analytics.collectorUrl" is set, the queue is posted
-// to that HTTPS address in batches and a batch leaves the queue only once the collector answered 2xx,
-// so nothing is lost offline, on a refusal or on a crash. Main thread only.
+// user data folder) before the call returns. The queue is posted in batches to the receiver address
+// Init was given, or to "analytics.collectorUrl" when that setting is not empty, and a batch leaves the
+// queue only once the receiver answered 2xx, so nothing is lost offline, on a refusal or on a crash.
+// While the address is empty or not https, events stay queued. Main thread only.
 //
 // A queue line:
 //   {"#type":"track","#event_name":"levelup","#time":"2024-03-05 14:07:09.250","#zone_offset":8.0,

@@ -39,7 +39,7 @@ class AnalyticsManagerTest : public ::testing::Test {
         std::filesystem::create_directories(temp_ / "assets" / "OSAdConfig");
         testsupport::WriteFile(
             temp_ / "assets" / "OSAdConfig" / "OSAdConfig.json",
-            R"({"appID":"ta-app-7","serverURL":"https://ta.zeph.example","appcode":"zeph01"})");
+            R"({"appID":"ta-app-7","serverURL":"https://127.0.0.1:9/ta","appcode":"zeph01"})");
         engine::Resources::SetRoot(temp_ / "assets");
         OSAdConfigProvider::Destroy();
         OSDataManager::Destroy();

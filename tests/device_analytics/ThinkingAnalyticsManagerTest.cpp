@@ -150,7 +150,7 @@ TEST_F(AnalyticsManagerTest, InitStartsTheSdkWithTheConfigurationAndTheDeviceIds
     log::Capture capture;
     StartAnalytics(*manager_);
     EXPECT_EQ(Analytics::AppId(), "ta-app-7");
-    EXPECT_EQ(Analytics::ServerUrl(), "https://ta.zeph.example");
+    EXPECT_EQ(Analytics::ServerUrl(), "https://127.0.0.1:9/ta");
     EXPECT_EQ(Analytics::DistinctId(), "a1b2c3d4e5");
     EXPECT_EQ(Analytics::AccountId(), "zeph01@a1b2c3d4e5");
     EXPECT_EQ(Analytics::AutoTrackMask(), 51u);

@@ -129,7 +129,7 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, AQueueLineHoldsTheEventIdsLocalTimeAndSuperPropertiesBeforeItsOwn) {
-    Analytics::Init("app-1", "https://ta.example");
+    Analytics::Init("app-1", "");
     Analytics::Identify("dev-1");
     Analytics::Login("zeph01@dev-1");
     Analytics::SetSuperProperties({{"channel", "ta"}, {"age", 1}});
@@ -368,14 +368,40 @@ TEST_F(AnalyticsTest, EventsQueuedWhileOfflineArePostedByTheNextRun) {
     EXPECT_TRUE(Analytics::QueuedLines().empty());
 }
 
-TEST_F(AnalyticsTest, APlainHttpCollectorGetsNothing) {
-    Settings::Set(Analytics::kCollectorUrlKey, "http://127.0.0.1:9/sync");
-    log::Capture capture;
-    Analytics::Init("app-1", "");
-    TrackNumbered(2);
-    EXPECT_FALSE(Analytics::Posting());
-    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u);
-    EXPECT_EQ(Analytics::QueuedLines().size(), 2u);
+TEST_F(AnalyticsTest, EventsGoToTheAddressInitWasGivenUnlessTheSettingNamesAnother) {
+    Collector collector;
+    ASSERT_TRUE(collector.Start());
+    Settings::Set("net.caFile", collector.CaFile().string());
+    const std::string receiver = collector.Url();
+    const std::string refused = "https://127.0.0.1:9/sync";  // nothing listens there
+    const std::string plain = "http://127.0.0.1:9/sync";
+    const struct {
+        const char* name;
+        std::string initAddress;
+        std::string setting;
+        bool posted;
+        std::size_t warnings;
+    } cases[] = {
+        {"InitAddress", receiver, "", true, 0},
+        {"SettingOverrides", refused, receiver, true, 0},
+        {"NoAddress", "", "", false, 0},
+        {"PlainInitAddress", plain, "", false, 1},
+        {"PlainSettingOverrides", receiver, plain, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::Set(Analytics::kQueueFileKey, (temp_ / (std::string(c.name) + ".jsonl")).string());
+        Settings::Set(Analytics::kCollectorUrlKey, c.setting);
+        const std::size_t acceptedBefore = collector.AcceptedNames().size();
+        log::Capture capture;
+        Analytics::Init("app-1", c.initAddress);
+        TrackNumbered(2);
+        ASSERT_TRUE(PostsSettle());
+        EXPECT_EQ(collector.AcceptedNames().size() - acceptedBefore, c.posted ? 2u : 0u);
+        EXPECT_EQ(Analytics::QueuedLines().size(), c.posted ? 0u : 2u);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.warnings);
+        Analytics::Shutdown();
+    }
 }
 
 }  // namespace
