@@ -16,6 +16,7 @@
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"
 #include "progress/RecordFlushRegistry.h"
+#include "startup/GameStartup.h"
 
 int main(int argc, char** argv) {
     using namespace zeph::engine;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
             i18n.SetUseCustomFonts(true);
             i18n.setLanguage(i18n.gameLang());
         }
+        zeph::GameStartup::Run();
         zeph::RegisterDemoScenes();
         zeph::engine::RegisterGalleryScene();
         zeph::RegisterBehaviourDemo();
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);
+    if (result.exitCode == 2) return 2;  // an input given on the command line could not be used; logged
     std::printf("zeph: %lld frames, %.2f s of game time, last scene %s%s\n",
                 static_cast<long long>(result.frames), result.gameSeconds, result.lastScene.c_str(),
                 line.options.headless ? " (headless)" : "");
