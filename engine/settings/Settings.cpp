@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace zeph::engine {
 namespace {
@@ -26,13 +27,39 @@ SettingsState& State() {
     return state;
 }
 
-void Flatten(const std::string& prefix, const Json& value, Values& out) {
+// Deeper than any settings file needs; a deeper file is refused whole rather than read at all.
+constexpr int kMaxDepth = 32;
+
+// Flattens without recursion: one prefix string grows and shrinks as the walk goes down and up, so a
+// file holds no more than its depth in pending objects and never one prefix per level.
+void Flatten(const std::string& root, const Json& value, Values& out) {
     if (!value.is_object()) {
-        out[prefix] = value;
+        out[root] = value;
         return;
     }
-    for (const auto& [key, child] : value.items())
-        Flatten(prefix.empty() ? key : prefix + "." + key, child, out);
+    struct Level {
+        Json::const_iterator next;
+        Json::const_iterator end;
+        std::size_t prefixLength;
+    };
+    std::string prefix = root;
+    std::vector<Level> levels{{value.cbegin(), value.cend(), prefix.size()}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.end) {
+            levels.pop_back();
+            continue;
+        }
+        const auto item = level.next++;
+        prefix.resize(level.prefixLength);
+        if (!prefix.empty()) prefix += '.';
+        prefix += item.key();
+        if (item->is_object()) {
+            levels.push_back({item->cbegin(), item->cend(), prefix.size()});
+        } else {
+            out[prefix] = *item;
+        }
+    }
 }
 
 // Reads and flattens one file; on failure fills `error` with why.
@@ -43,12 +70,27 @@ std::optional<Values> ReadFile(const std::filesystem::path& file, std::string& e
         return std::nullopt;
     }
     std::ostringstream text;
-    text << in.rdbuf();
+    if (!(text << in.rdbuf())) {
+        error = "file not readable";
+        return std::nullopt;
+    }
+    // The parser keeps its own stack, but copying, printing and destroying a value recurse through it:
+    // nothing deeper than the limit is kept.
+    bool tooDeep = false;
+    const Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth <= kMaxDepth) return true;
+        tooDeep = true;
+        return false;
+    };
     Json json;
     try {
-        json = Json::parse(text.str());
+        json = Json::parse(text.str(), limit);
     } catch (const Json::exception& e) {
         error = e.what();
+        return std::nullopt;
+    }
+    if (tooDeep) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
     if (!json.is_object()) {
@@ -58,6 +100,14 @@ std::optional<Values> ReadFile(const std::filesystem::path& file, std::string& e
     Values values;
     Flatten("", json, values);
     return values;
+}
+
+// A value of another kind than the shipped one would make every getter fall back to its call-site
+// default; an integer setting stays an integer, a number may be given without a fraction.
+bool SameKind(const Json& shipped, const Json& given) {
+    if (shipped.is_number_integer()) return given.is_number_integer();
+    if (shipped.is_number()) return given.is_number();
+    return shipped.type() == given.type();
 }
 
 std::optional<Json> Find(std::string_view key) {
@@ -86,10 +136,21 @@ bool Settings::Load(const std::filesystem::path& baseFile,
     } else {
         log::Error("Settings: cannot load '{}': {}", baseFile.string(), error);
     }
+    const Values shipped = merged;
     for (const auto& overlay : overlays) {
         error.clear();
         if (auto values = ReadFile(overlay, error)) {
-            for (auto& [key, value] : *values) merged[key] = std::move(value);
+            for (auto& [key, value] : *values) {
+                auto base = shipped.find(key);
+                if (base != shipped.end() && !SameKind(base->second, value)) {
+                    log::Warn(
+                        "Settings: overlay '{}' gives '{}' {}, not {} like the shipped value; keeping "
+                        "the shipped value",
+                        overlay.string(), key, value.type_name(), base->second.type_name());
+                    continue;
+                }
+                merged[key] = std::move(value);
+            }
         } else {
             log::Warn("Settings: overlay '{}' skipped: {}", overlay.string(), error);
         }
@@ -98,6 +159,12 @@ bool Settings::Load(const std::filesystem::path& baseFile,
     std::lock_guard lock(s.mutex);
     s.values = std::move(merged);
     return baseLoaded;
+}
+
+std::string Settings::CheckFile(const std::filesystem::path& file) {
+    std::string error;
+    if (!ReadFile(file, error)) return error;
+    return {};
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view def) {

@@ -16,9 +16,13 @@ class Settings {
   public:
     // Replaces every value with the base file's, then applies each overlay in order. A missing or invalid
     // base logs an error and returns false (the overlays still apply); a missing or invalid overlay logs a
-    // warning naming the file and is skipped whole. Files must hold a JSON object.
+    // warning naming the file and is skipped whole. Files must hold a JSON object nested at most 32
+    // levels deep. An overlay value of another kind than the base file's for that key (a text for a
+    // number, a fraction for an integer) is not taken: the base value stays, with a warning.
     static bool Load(const std::filesystem::path& baseFile,
                      const std::vector<std::filesystem::path>& overlays = {});
+    // Why the file could not serve as a settings file, or empty when it could.
+    [[nodiscard]] static std::string CheckFile(const std::filesystem::path& file);
 
     // A missing key reads as `def`; a value of the wrong type reads as `def` with one warning line.
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view def = {});

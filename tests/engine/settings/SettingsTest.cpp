@@ -180,6 +180,83 @@ TEST_F(SettingsTest, RightTypeReadsTheValueSilently) {
     EXPECT_TRUE(capture.Lines().empty());
 }
 
+TEST_F(SettingsTest, AnOverlayNestedTooDeepIsSkippedWithAWarningAndNothingBreaks) {
+    auto nested = [](int depth, char open, char close, const std::string& leaf) {
+        std::string text = "{\"top\": 5, \"deep\": ";
+        for (int i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"k\": ") : std::string(1, open);
+        text += leaf;
+        text += std::string(static_cast<std::size_t>(depth), close);
+        return text + "}";
+    };
+    const fs::path base = Write("base.json", R"({"top": 1})");
+    const struct {
+        const char* name;
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {"Shallow", nested(20, '{', '}', "7"), true},
+        {"DeepObjects", nested(21000, '{', '}', "7"), false},
+        {"DeepArrays", nested(21000, '[', ']', "7"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path overlay = Write(std::string(c.name) + ".json", c.text);
+        log::Capture capture;
+        EXPECT_TRUE(Settings::Load(base, {overlay}));
+        EXPECT_EQ(Settings::GetInt("top"), c.taken ? 5 : 1);
+        EXPECT_EQ(Settings::CheckFile(overlay).empty(), c.taken);
+        if (c.taken) {
+            std::string key = "deep";
+            for (int i = 0; i < 20; ++i) key += ".k";
+            EXPECT_EQ(Settings::GetInt(key), 7);
+            EXPECT_EQ(capture.Lines().size(), 0u);
+        } else {
+            EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+            EXPECT_TRUE(capture.HasPart("nested deeper than"));
+        }
+    }
+}
+
+TEST_F(SettingsTest, AnOverlayValueOfAnotherKindKeepsTheShippedValueAndSaysSo) {
+    const fs::path base = Write("base.json", R"({"i": 3, "f": 1.5, "s": "text", "b": true, "l": [1]})");
+    const struct {
+        const char* key;
+        json given;
+        bool taken;
+    } cases[] = {
+        {"i", "12", false},
+        {"i", 1.5, false},
+        {"i", 7, true},
+        {"i", -7, true},
+        {"f", 2, true},
+        {"f", "2", false},
+        {"s", 5, false},
+        {"s", "other", true},
+        {"b", 1, false},
+        {"b", false, true},
+        {"l", json::array(), true},
+        {"l", nullptr, false},
+        {"new", "any", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.given.dump());
+        const fs::path overlay = Write("over.json", json{{c.key, c.given}}.dump());
+        log::Capture capture;
+        ASSERT_TRUE(Settings::Load(base, {overlay}));
+        ASSERT_TRUE(Settings::Has(c.key));
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.taken ? 0u : 1u);
+        EXPECT_EQ(capture.HasPart("keeping the shipped value"), !c.taken);
+        EXPECT_EQ(capture.HasPart(overlay.string()), !c.taken);
+    }
+    // The getters read the shipped value, not their call-site default.
+    Settings::Load(base, {Write("over.json", R"({"i": "12", "f": "x", "s": 5})")});
+    log::Capture capture;
+    EXPECT_EQ(Settings::GetInt("i", -1), 3);
+    EXPECT_EQ(Settings::GetFloat("f", -1.0f), 1.5f);
+    EXPECT_EQ(Settings::GetString("s", "def"), "text");
+    EXPECT_EQ(capture.Lines().size(), 0u);
+}
+
 TEST_F(SettingsTest, SetFlattensObjectsAndResetForgetsAll) {
     Settings::Set("platform.safeArea", json{{"top", 40}, {"bottom", 20}});
     EXPECT_EQ(Settings::GetInt("platform.safeArea.top"), 40);
