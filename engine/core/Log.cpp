@@ -72,6 +72,52 @@ bool DebugDetails() {
     return gDebugDetails;
 }
 
+std::string Printable(std::string_view text, std::size_t maxBytes) {
+    const bool cut = text.size() > maxBytes;
+    if (cut) text = text.substr(0, maxBytes);
+    std::string shown;
+    shown.reserve(text.size() + 3);
+    auto escape = [&shown](unsigned char byte) { shown += fmt::format("\\x{:02X}", byte); };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7F) {
+                escape(lead);
+            } else {
+                shown += static_cast<char>(lead);
+            }
+            ++i;
+            continue;
+        }
+        // The length a lead byte announces; 0 for bytes that never start a character (continuations,
+        // overlong two-byte leads, past U+10FFFF).
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (valid && length >= 3) {
+            // No overlong forms, no surrogates, nothing past U+10FFFF.
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if (lead == 0xE0) valid = second >= 0xA0;
+            if (lead == 0xED) valid = second < 0xA0;
+            if (lead == 0xF0) valid = second >= 0x90;
+            if (lead == 0xF4) valid = second < 0x90;
+        }
+        if (!valid) {
+            escape(lead);
+            ++i;
+            continue;
+        }
+        shown.append(text.substr(i, length));
+        i += length;
+    }
+    if (cut) shown += "...";
+    return shown;
+}
+
 Capture::Capture() : impl_(new Impl) {
     std::lock_guard lock(gCapturesMutex);
     gCaptures.push_back(impl_);

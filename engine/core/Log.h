@@ -32,6 +32,10 @@ bool Enabled();
 void SetDebugDetails(bool enabled);
 bool DebugDetails();
 
+// Text read from a file or the network, made safe for one log line: control bytes, DEL and bytes that
+// are not valid UTF-8 become "\xNN", and anything past `maxBytes` of the input becomes "...".
+std::string Printable(std::string_view text, std::size_t maxBytes = 80);
+
 inline void Debug(std::string_view text) {
     Write(LogLevel::Debug, text);
 }

@@ -45,6 +45,31 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Empty", "", {}}, ParseCase{"Utf8Cells", "名字,ไทย\n", {{"名字", "ไทย"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CsvTable, AQuoteNeverClosedIsOneWarningNamingTheTableAndItsLine) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;  // nullptr: no warning
+    } cases[] = {
+        {"ClosedQuotes", "a,\"b\"\n\"c\r\nd\",e\n", nullptr},
+        {"OpenOnLine3", "h1,h2\r\n1,2\r\n3,\"lost\n4,5\n", "line 3 is never closed"},
+        {"OpenAfterAQuotedLineBreak", "\"x\ny\",1\r2,\"z", "line 3 is never closed"},
+        {"ControlBytesEscaped", "k,\"\x1b[31m\xff\n", "\\x1B[31m\\xFF\\x0A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::log::Capture capture;
+        CsvTable table("words\x07", c.text);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.says ? 1u : 0u);
+        if (!c.says) continue;
+        EXPECT_TRUE(capture.HasPart("CsvTable words\\x07: the quote opened on ")) << capture.Lines()[0].text;
+        EXPECT_TRUE(capture.HasPart(c.says)) << capture.Lines()[0].text;
+        for (const auto& line : capture.Lines()) {
+            for (const char byte : line.text) EXPECT_GE(static_cast<unsigned char>(byte), 0x20u) << line.text;
+        }
+    }
+}
+
 TEST(CsvTable, DetectsTheFirstTextsLineEnding) {
     const struct {
         const char* text;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace zeph {
 
 namespace {
@@ -44,11 +46,20 @@ std::vector<CsvTable::Row> CsvTable::Parse(std::string_view text) {
     builder_.clear();
     Row row;
     int quotes = 0;
+    // Lines of the text as an editor counts them, and where the quote still open was opened.
+    int line = 1;
+    int quoteLine = 0;
+    std::size_t quoteAt = 0;
     const std::size_t n = text.size();
     for (std::size_t p = 0; p < n; ++p) {
         const char c = text[p];
+        if (c == kCR || (c == kLF && (p == 0 || text[p - 1] != kCR))) ++line;
         if (c == kQuote) {
             if (quotes != 0 && quotes % 2 == 0) builder_ += kQuote;
+            if (quotes % 2 == 0) {
+                quoteLine = line;
+                quoteAt = p;
+            }
             ++quotes;
         } else if (quotes % 2 == 1) {
             builder_ += c;
@@ -70,6 +81,14 @@ std::vector<CsvTable::Row> CsvTable::Parse(std::string_view text) {
     // A last line without a line break is a row when it holds anything: text, a cell already ended by a
     // delimiter (so "1,2," keeps its empty last cell), or a quoted empty cell. Only the empty line after
     // a final line break is not a row.
+    if (quotes % 2 == 1) {
+        // The rule stays (the rest of the text is the quoted cell), but a lost closing quote swallows
+        // every row after it: say where it opened.
+        engine::log::Warn(
+            "CsvTable {}: the quote opened on line {} is never closed; the rest of the text is "
+            "one cell: {}",
+            engine::log::Printable(name_), quoteLine, engine::log::Printable(text.substr(quoteAt), 40));
+    }
     if (!builder_.empty() || !row.empty() || quotes != 0) {
         row.push_back(builder_);
         result.push_back(std::move(row));
