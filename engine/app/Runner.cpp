@@ -30,9 +30,13 @@ namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
 
+// The exit code of a run whose explicit inputs cannot be used.
+constexpr int kBadInput = 2;
+
 // Settings, the log switch, the preference store and the random sources, in the order each needs the
-// one before: the store's path and the log switch are settings.
-void StartEngine(const RunOptions& options) {
+// one before: the store's path and the log switch are settings. Returns 0, or kBadInput when a file or
+// scene named on the command line cannot be used (the user's own settings file only warns).
+int StartEngine(const RunOptions& options) {
     Time::Reset();
     MainThread::ClaimCurrentThread();
     Platform::SetHeadless(options.headless);
@@ -44,13 +48,21 @@ void StartEngine(const RunOptions& options) {
     std::vector<std::filesystem::path> overlays;
     const std::filesystem::path userFile = Prefs::DefaultPath().parent_path() / "settings.json";
     if (std::filesystem::exists(userFile)) overlays.push_back(userFile);
-    if (!options.settingsFile.empty()) overlays.emplace_back(options.settingsFile);
+    if (!options.settingsFile.empty()) {
+        if (const std::string why = Settings::CheckFile(options.settingsFile); !why.empty()) {
+            log::Error("the settings file '{}' cannot be used: {}", options.settingsFile, why);
+            return kBadInput;
+        }
+        overlays.emplace_back(options.settingsFile);
+    }
     Settings::Load(assets / "config" / "settings.json", overlays);
     Platform::ApplyLogSettings();
 
     const std::string prefsPath = Settings::GetString("prefs.path");
     Prefs::Open(prefsPath.empty() ? Prefs::DefaultPath() : std::filesystem::path(prefsPath));
     Application::AddFlushHook([] { Prefs::Save(); });
+    // Changes reach the disk within about a second, not only at quit.
+    PlayerLoop::AddHook(LoopPhase::Render, [] { Prefs::SaveIfDue(); });
 
     std::vector<const char*> argv;
     for (const std::string& a : options.arguments) argv.push_back(a.c_str());
@@ -64,9 +76,14 @@ void StartEngine(const RunOptions& options) {
     Physics2D::Install();
     if (options.onStart) options.onStart();
 
+    if (!options.scene.empty() && !SceneManager::HasScene(options.scene)) {
+        log::Error("there is no scene named '{}'", options.scene);
+        return kBadInput;
+    }
     const std::string scene = options.scene.empty() ? Settings::GetString("app.firstScene") : options.scene;
     if (!scene.empty()) SceneManager::LoadScene(scene);
     if (options.input) Input::Play(*options.input);
+    return 0;
 }
 
 RunResult StopEngine(std::int64_t frames) {
@@ -77,12 +94,20 @@ RunResult StopEngine(std::int64_t frames) {
     result.restartRequested = Application::RestartRequested();
     PlayerLoop::Shutdown();
     // A quit or restart has flushed already; a run that ended by its frame count must not lose values,
-    // neither the store's nor those that the game's flush hooks still hold.
+    // neither the store's nor those that the game's flush hooks still hold. (Close saves; with nothing
+    // open, as after a refused settings file, it makes no store.)
     if (!Application::QuitRequested()) Application::Flush();
-    Prefs::Save();
     Prefs::Close();
     result.exitCode = Application::ExitCode();
     return result;
+}
+
+bool GoesToBackground(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const auto what = event.window.event;
+    return what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN ||
+           what == SDL_WINDOWEVENT_FOCUS_LOST;
 }
 
 bool ShouldStop(const RunOptions& options, std::int64_t frame) {
@@ -108,9 +133,10 @@ int StopRendering(const RunOptions& options, int exitCode) {
 
 // Both runners end alike: the screenshot while the last frame is still on the target, then the world,
 // then what the engine set up for drawing and physics.
-RunResult FinishRun(const RunOptions& options, std::int64_t frames) {
-    const int screenshotCode = StopRendering(options, 0);
+RunResult FinishRun(const RunOptions& options, std::int64_t frames, int startCode) {
+    const int screenshotCode = startCode == 0 ? StopRendering(options, 0) : 0;
     RunResult result = StopEngine(frames);
+    if (startCode != 0) result.exitCode = startCode;
     if (result.exitCode == 0) result.exitCode = screenshotCode;
     RenderSystem::Shutdown();
     PlayerLoop::ClearHooks();
@@ -122,14 +148,14 @@ RunResult FinishRun(const RunOptions& options, std::int64_t frames) {
 
 RunResult RunHeadless(const RunOptions& options) {
     StartRendering(options);
-    StartEngine(options);
+    const int startCode = StartEngine(options);
     std::int64_t frame = 0;
-    while (!ShouldStop(options, frame)) {
+    while (startCode == 0 && !ShouldStop(options, frame)) {
         PlayerLoop::RunFrame(kFixedStep);
         if (options.onFrame) options.onFrame();
         ++frame;
     }
-    return FinishRun(options, frame);
+    return FinishRun(options, frame, startCode);
 }
 
 RunResult RunDesktop(const RunOptions& options) {
@@ -139,14 +165,16 @@ RunResult RunDesktop(const RunOptions& options) {
         failed.exitCode = 1;
         return failed;
     }
-    StartEngine(options);
+    const int startCode = StartEngine(options);
     std::int64_t frame = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!ShouldStop(options, frame)) {
+    while (startCode == 0 && !ShouldStop(options, frame)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::Quit();
+            // The system may end a program in the background without a word: what changed is saved now.
+            if (GoesToBackground(event)) Prefs::Save();
             ForwardSdlEvent(event);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -157,7 +185,7 @@ RunResult RunDesktop(const RunOptions& options) {
         if (options.onFrame) options.onFrame();
         ++frame;
     }
-    RunResult result = FinishRun(options, frame);
+    RunResult result = FinishRun(options, frame, startCode);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return result;
 }

@@ -38,6 +38,8 @@ struct RunResult {
     bool restartRequested = false;
 };
 
+// A settings file or a scene given in the options that cannot be used ends the run before its first
+// frame with exit code 2 and one error line.
 RunResult RunHeadless(const RunOptions& options);
 RunResult RunDesktop(const RunOptions& options);
 

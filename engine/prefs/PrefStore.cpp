@@ -73,9 +73,11 @@ void SyncFolder(const fs::path& file) {
     ::close(fd);
 }
 
-// Makes sure a regular file is at `path` with mode 0600. Empty on success, else the reason.
+// Makes sure a regular file is at `path` with mode 0600. Empty on success, else the reason. A symbolic
+// link in the store's place is never followed: its target would be made private and then written.
 std::string PrepareFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == ELOOP) return fmt::format("{} is a symbolic link", path.string());
     if (fd < 0) return fmt::format("cannot open {}: {}", path.string(), ErrnoText(errno));
     std::string error;
     struct stat st {};
@@ -307,7 +309,8 @@ void PrefStore::Impl::Connect() {
         if (!existed) SyncFolder(path);
 
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        const int rc =
+            sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
         DbPtr handle(raw);
         if (rc != SQLITE_OK) {
             return inMemory(
@@ -539,6 +542,9 @@ bool PrefStore::Close() {
 
 bool PrefStore::OnDisk() const {
     return impl_->db != nullptr;
+}
+bool PrefStore::HasUnsaved() const {
+    return impl_->clearAll || !impl_->dirty.empty();
 }
 const fs::path& PrefStore::Path() const {
     return impl_->path;

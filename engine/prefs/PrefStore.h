@@ -47,6 +47,8 @@ class PrefStore {
 
     // True while the store is backed by its file.
     bool OnDisk() const;
+    // True while some change is not yet saved.
+    bool HasUnsaved() const;
     const std::filesystem::path& Path() const;
 
   private:

@@ -3,8 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,8 @@ namespace zeph::engine {
 namespace {
 
 std::unique_ptr<PrefStore> gStore;
+// When the open store was last saved; none before the first save, so a first change is saved at once.
+std::optional<std::chrono::steady_clock::time_point> gLastSave;
 
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -30,6 +34,7 @@ std::filesystem::path HomeFolder() {
 
 bool Prefs::Open(const std::filesystem::path& path) {
     Close();
+    gLastSave.reset();
     gStore = std::make_unique<PrefStore>(path);
     return gStore->OnDisk();
 }
@@ -89,7 +94,16 @@ void Prefs::DeleteAll() {
     Store().DeleteAll();
 }
 bool Prefs::Save() {
+    gLastSave = std::chrono::steady_clock::now();
     return Store().Save();
+}
+
+void Prefs::SaveIfDue() {
+    if (!gStore || !gStore->HasUnsaved()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (gLastSave && std::chrono::duration<double>(now - *gLastSave).count() < kSaveIntervalSeconds) return;
+    gLastSave = now;
+    gStore->Save();
 }
 
 }  // namespace zeph::engine

@@ -1,7 +1,8 @@
 #pragma once
-// The game's preference store as a static face, used like the original engine's player preferences.
-// It works on one open PrefStore; the first use opens DefaultPath() when nothing was opened. Values
-// are written at Save() and by Close(). Main thread only.
+// The game's preference store as a static face. It works on one open PrefStore; the first use opens
+// DefaultPath() when nothing was opened. Values are written at Save(), by Close(), and by SaveIfDue(),
+// which the runner calls every frame so that a kill, a crash or a flat battery loses at most about a
+// second of changes. Main thread only.
 
 #include <filesystem>
 #include <string>
@@ -31,6 +32,12 @@ class Prefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    // Saves the changed keys when there are any and the last save is at least kSaveInterval old: one
+    // synced transaction at most once a second however often values change (a cascade of balls changes
+    // records every frame, and a sync per frame is too much for phone storage). Does nothing while no
+    // store is open.
+    static void SaveIfDue();
+    static constexpr double kSaveIntervalSeconds = 1.0;
 
     // The open store, opening the default one if needed.
     static PrefStore& Store();

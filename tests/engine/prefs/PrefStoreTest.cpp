@@ -450,5 +450,33 @@ TEST_F(PrefStoreTest, UnreachablePathLogsAnErrorAndWorksInMemory) {
     ::chmod((folder_ / "locked").c_str(), 0700);
 }
 
+TEST_F(PrefStoreTest, ALinkInTheStoresPlaceIsAnUnusableStoreAndItsTargetIsLeftAlone) {
+    const fs::path target = folder_ / "elsewhere.txt";
+    WriteFile(target, "not yours");
+    ::chmod(target.c_str(), 0644);
+    const struct {
+        const char* name;
+        fs::path to;
+    } cases[] = {{"link to a file", target}, {"dangling link", folder_ / "nothing-here"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(StorePath());
+        fs::create_symlink(c.to, StorePath());
+        log::Capture capture;
+        PrefStore store(StorePath());
+        EXPECT_FALSE(store.OnDisk());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.HasPart("is a symbolic link"));
+        store.SetInt("k", 5);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(fs::is_symlink(StorePath()));
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "nothing-here"));
+    EXPECT_EQ(ReadFile(target), "not yours");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 }  // namespace
 }  // namespace zeph::engine

@@ -105,5 +105,30 @@ TEST_F(PrefsTest, UnwritablePathReportsFalseButKeepsValues) {
     EXPECT_FALSE(Prefs::Close());
 }
 
+TEST_F(PrefsTest, SaveIfDueSavesAFirstChangeAtOnceAndThenAtMostOnceASecond) {
+    const fs::path path = folder_ / "due.sqlite";
+    ASSERT_TRUE(Prefs::Open(path));
+    Prefs::SaveIfDue();  // nothing changed: nothing to do
+    Prefs::SetInt("level", 1);
+    EXPECT_TRUE(Prefs::Store().HasUnsaved());
+    Prefs::SaveIfDue();
+    EXPECT_FALSE(Prefs::Store().HasUnsaved());
+    // Within the second after that save a change waits; an explicit Save does not.
+    Prefs::SetInt("level", 2);
+    Prefs::SaveIfDue();
+    EXPECT_TRUE(Prefs::Store().HasUnsaved());
+    {
+        PrefStore reader(path);  // another connection sees only what was committed
+        EXPECT_EQ(reader.GetInt("level"), 1);
+    }
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_FALSE(Prefs::Store().HasUnsaved());
+    // Opening another store starts afresh: its first change is saved at once too.
+    ASSERT_TRUE(Prefs::Open(folder_ / "other.sqlite"));
+    Prefs::SetInt("level", 3);
+    Prefs::SaveIfDue();
+    EXPECT_FALSE(Prefs::Store().HasUnsaved());
+}
+
 }  // namespace
 }  // namespace zeph::engine
