@@ -15,6 +15,7 @@ namespace log = zeph::engine::log;
 namespace {
 
 constexpr const char* kReplyType = "text/plain; charset=utf-8";
+constexpr std::size_t kWorkers = 64;
 constexpr const char* kControlType = "application/json";
 constexpr const char* kControlPath = "/__control/scenario";
 // A key text of the right length that is not the shared one, for replies that must not decrypt.
@@ -70,9 +71,21 @@ GameServer::GameServer(GameServerOptions options)
         error_ = "the TLS server did not accept the certificate " + options_.certFile.string() + " and key " +
                  options_.keyFile.string();
     }
+    deadline_ = std::make_unique<ConnectionDeadline>(options_.requestDeadline);
+    if (secure->is_valid()) deadline_->Attach(secure->ssl_context());
     server_ = std::move(secure);
     // An idle kept-alive connection would otherwise hold Stop() for the library's default 5 s.
     server_->set_keep_alive_timeout(1);
+    server_->set_payload_max_length(options_.maxBodyBytes);
+    // A worker per connection up to this many: a few slow clients, cut at the deadline, leave the
+    // rest to the others.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+        deadline_->Pause(req.ssl);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_->set_logger(
+        [this](const httplib::Request& req, const httplib::Response&) { deadline_->Rearm(req.ssl); });
 
     for (const GameBackend::Route& route : GameBackend::Routes()) {
         const std::string path(route.path);

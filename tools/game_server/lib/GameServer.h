@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/game_server/lib/ConnectionDeadline.h"
 #include "tools/game_server/lib/GameBackend.h"
 #include "tools/game_server/lib/Scenario.h"
 #include "tools/game_server/lib/WireCipher.h"
@@ -44,6 +45,10 @@ struct GameServerOptions {
     std::string salt = "zH4pQ8vL2nW6rT0y";
     std::chrono::milliseconds tokenLifetime = std::chrono::hours(24);
     Scenario scenario;
+    // No request body is longer than a few kilobytes: a longer one is refused (413) unread.
+    std::size_t maxBodyBytes = 4 * 1024 * 1024;
+    // How long a client may take to deliver one whole request (handshake, headers, body).
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
 };
 
 // One request as the server understood it.
@@ -77,6 +82,8 @@ class GameServer {
     // Stops serving; answers held back by a time-out scenario are released at once.
     void Stop();
 
+    // Connections cut for taking longer than the request deadline.
+    [[nodiscard]] int SlowConnectionsCut() const { return deadline_->Cut(); }
     [[nodiscard]] const std::string& Error() const { return error_; }
     [[nodiscard]] int Port() const { return port_; }
     // "https://<host>:<port>" followed by `path`.
@@ -103,6 +110,8 @@ class GameServer {
     GameServerOptions options_;
     WireCipher cipher_;
     GameBackend backend_;
+    // Outlives the server, whose connections it watches.
+    std::unique_ptr<ConnectionDeadline> deadline_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::string error_;
