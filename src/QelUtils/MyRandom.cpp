@@ -1,10 +1,10 @@
 #include "QelUtils/MyRandom.h"
 
 #include "engine/core/Log.h"
+#include "engine/random/Random.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace zeph {
 
@@ -21,9 +21,10 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// Drawn from the engine's source, which the runner seeds from --seed for a replay and from the system
+// otherwise: a run with a seed repeats its unseeded draws too.
 std::int32_t UnpredictableSeed() {
-    static std::random_device device;
-    return static_cast<std::int32_t>(device());
+    return static_cast<std::int32_t>(engine::Random::Bits());
 }
 
 }  // namespace

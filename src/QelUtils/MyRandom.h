@@ -1,7 +1,8 @@
 #pragma once
 // MyRandom: the game's one seedable random source (ranges, weighted picks, multi-picks, shuffles,
 // splits). Seeded draws reproduce the subtractive generator below exactly, because the random levels
-// beyond the level table are made from seeded draws.
+// beyond the level table are made from seeded draws. Unseeded (at creation and after ResetSeed) its
+// seed comes from the engine's random source, so a run under --seed replays them as well.
 
 #include "QelUtils/Geometry.h"
 #include "QelUtils/Singleton.h"

@@ -1,6 +1,7 @@
 #include "QelUtils/MyRandom.h"
 
 #include "engine/core/Log.h"
+#include "engine/random/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,19 @@ TEST(MyRandom, LargeSeedsDrawInsideTheRange) {
 
 TEST(MyRandom, DifferentSeedsDiffer) {
     EXPECT_NE(Draws(5, 10), Draws(6, 10));
+}
+
+// The unseeded state follows the engine's source: one engine seed (a run's --seed) replays it.
+TEST(MyRandom, UnseededDrawsFollowTheEnginesSeededSource) {
+    auto unseeded = [](std::uint64_t engineSeed) {
+        engine::Random::Seed(engineSeed);
+        MyRandom::ResetSeed();
+        std::vector<int> v;
+        for (int i = 0; i < 10; ++i) v.push_back(MyRandom::Range(0, 1000000));
+        return v;
+    };
+    EXPECT_EQ(unseeded(7), unseeded(7));
+    EXPECT_NE(unseeded(7), unseeded(8));
 }
 
 TEST(MyRandom, EqualBoundsGiveMinAndStillDraw) {
