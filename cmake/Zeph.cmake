@@ -5,7 +5,9 @@
 #   zeph_test(NAME [DEPS ...])         a GoogleTest program of every .cpp below the current folder,
 #                                      its tests discovered by ctest
 #   zeph_bench(NAME SOURCE [DEPS ...]) a Google Benchmark program of one file
-#   zeph_fuzz(NAME SOURCE [DEPS ...])  a libFuzzer target (only with ZEPH_FUZZ under clang)
+#   zeph_fuzz(NAME SOURCE [SOURCES ...] [DEPS ...])
+#                                      a libFuzzer target (only with ZEPH_FUZZ under clang), with the
+#                                      sources it fuzzes built in under the fuzzer's coverage
 
 get_filename_component(ZEPH_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
@@ -127,11 +129,15 @@ function(zeph_bench name source)
 endfunction()
 
 function(zeph_fuzz name source)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
     if(NOT ZEPH_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         return()
     endif()
-    add_executable(${name} ${source})
+    # SOURCES (from the repository root) are the code the target fuzzes: compiled into it with the
+    # fuzzer's coverage and the sanitizers, so the fuzzer sees inside them. The linker then takes these
+    # objects instead of the libraries' uninstrumented copies.
+    list(TRANSFORM ARG_SOURCES PREPEND ${ZEPH_ROOT}/)
+    add_executable(${name} ${source} ${ARG_SOURCES})
     zeph_apply_options(${name})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
