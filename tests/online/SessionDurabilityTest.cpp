@@ -11,8 +11,8 @@
 #include <fstream>
 #include <thread>
 
-#include "QelUtils/EnginePrefsStore.h"
-#include "QelUtils/PrefsJsonStore.h"
+#include "QelUtils/prefs/EnginePrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
