@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
+#include "online/AnalyticsStart.h"
 #include "online/OSAdConfigProvider.h"
 #include "online/OSDataManager.h"
 #include "online/OnlineContext.h"
@@ -36,9 +37,9 @@ class GameStartupTest : public LocalServerTest {
         engine::Frame::ResetWorld();
         engine::Settings::Set(Analytics::kQueueFileKey, (temp_ / "queue.jsonl").string());
         session_ = engine::GameObject::Create("OSGameManager");
-        engine::DontDestroyOnLoad(session_);
+        engine::KeepAcrossScenes(session_);
         manager_ = session_->AddComponent<ThinkingAnalyticsManager>();
-        manager_->Init();
+        StartAnalytics(*manager_);
         Analytics::ClearRecorded();
         // What the program does at start, instead of the fixture's recorder.
         GameStartup::Run();
