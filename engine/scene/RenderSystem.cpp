@@ -72,7 +72,7 @@ void CollectTree(Transform* root, DrawList& list, const RenderView& view, std::v
         GameObject* go = t->gameObject();
         if (!go->ActiveInHierarchy()) continue;
         for (int i = 0; i < go->ComponentCount(); ++i) {
-            auto* renderer = dynamic_cast<Renderer*>(go->GetComponentAt(i));
+            auto* renderer = go->GetComponentAt(i)->As<Renderer>();
             if (renderer && renderer->Enabled()) renderer->Collect(list, view);
         }
         for (int i = t->ChildCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));

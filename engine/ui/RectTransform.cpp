@@ -14,12 +14,29 @@ float At(const Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-const RectTransform* ParentRect(const RectTransform& rt) {
-    const Transform* parent = rt.transform()->Parent();
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-}
+std::uint64_t gCensus = 1;
 
 }  // namespace
+
+RectTransform::Census::Census() {
+    ++gCensus;
+}
+RectTransform::Census::Census(const Census&) {
+    ++gCensus;
+}
+RectTransform::Census::~Census() {
+    ++gCensus;
+}
+
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = transform()->Parent();
+    if (parent != parentSeen_ || parentCensus_ != gCensus) {
+        parentSeen_ = parent;
+        parentCensus_ = gCensus;
+        parentRect_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    }
+    return parentRect_;
+}
 
 RectTransform* EnsureRectTransform(GameObject* go) {
     if (go == nullptr) return nullptr;
@@ -119,7 +136,7 @@ void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, V
 
 Vec2 RectTransform::ParentSize() const {
     if (isRoot_) return rootSize_;
-    const RectTransform* parent = ParentRect(*this);
+    const RectTransform* parent = ParentRect();
     return parent ? parent->rect().size() : Vec2{};
 }
 
@@ -181,7 +198,7 @@ void RectTransform::SetRootSize(Vec2 size) {
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect(*this);
+    const RectTransform* parent = ParentRect();
     Vec2 ref{};
     if (parent != nullptr) {
         const UiRect pr = parent->rect();

@@ -15,6 +15,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
 
+#include <cstdint>
+
 namespace zeph::engine {
 
 class RectTransform : public ComponentT<RectTransform> {
@@ -77,6 +79,17 @@ class RectTransform : public ComponentT<RectTransform> {
     [[nodiscard]] bool IsRoot() const { return isRoot_; }
 
   private:
+    // Bumps the count of rect transforms made and destroyed, which keeps the parent caches honest.
+    struct Census {
+        Census();
+        Census(const Census&);
+        Census& operator=(const Census&) { return *this; }
+        ~Census();
+    };
+
+    // The parent's RectTransform (null when the parent has none), cached: rect() asks for it up the
+    // whole chain on every call. Taken again when the parent changes or any rect transform comes or goes.
+    [[nodiscard]] const RectTransform* ParentRect() const;
     void ApplySelf();
     // Where the anchors and pivot put a zero anchored position, in the parent's local space.
     [[nodiscard]] Vec2 AnchorReference() const;
@@ -88,6 +101,10 @@ class RectTransform : public ComponentT<RectTransform> {
     Vec2 sizeDelta_{100.0f, 100.0f};
     bool isRoot_ = false;
     Vec2 rootSize_{};
+    Census census_;
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable const RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentCensus_ = 0;
 };
 
 // The RectTransform of a UI object, added when it has none.
