@@ -17,7 +17,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::string settingsFile;  // an overlay on the shipped settings
     std::string scene;         // the first scene; empty takes the setting "app.firstScene"
-    std::string screenshot;    // a PNG of the last frame; headless runs draw only when one is asked for
+    std::string screenshot;    // a PNG of the last frame; headless runs rasterise that frame alone
     int screenWidth = 1080;
     int screenHeight = 2400;
     std::vector<std::string> arguments;  // the command line, kept for an app restart

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/internal/LayoutMarks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,18 @@ const RectTransform* RectTransform::ParentRect() const {
         parentRect_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
     }
     return parentRect_;
+}
+
+void RectTransform::Awake() {
+    ApplyTree();
+}
+
+void RectTransform::OnEnable() {
+    ApplySelf();  // the rects above may have changed while it was inactive
+}
+
+void RectTransform::OnTransformChildrenChanged() {
+    ApplyTree();
 }
 
 RectTransform* EnsureRectTransform(GameObject* go) {
@@ -257,10 +271,15 @@ void RectTransform::ApplySelf() {
 
 void RectTransform::Apply() {
     if (gameObject() == nullptr) return;
+    ui_detail::RectChanged(*this);
+    ApplyTree();
+}
+
+void RectTransform::ApplyTree() {
     ApplySelf();
     Transform* t = transform();
     for (int i = 0; i < t->ChildCount(); ++i) {
-        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->Apply();
+        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->ApplyTree();
     }
 }
 

@@ -64,10 +64,10 @@ float GetFlexibleSize(const RectTransform* rt, int axis) {
 
 bool IgnoresLayout(const RectTransform* rt) {
     if (rt == nullptr) return true;
-    for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) {
-        if (e->IsActiveAndEnabled() && e->ignoreLayout) return true;
-    }
-    return false;
+    bool ignores = false;
+    rt->gameObject()->ForEachComponent<LayoutElement>(
+        [&](LayoutElement& e) { ignores = ignores || (e.IsActiveAndEnabled() && e.ignoreLayout); });
+    return ignores;
 }
 
 }  // namespace zeph::engine::layout_utility
