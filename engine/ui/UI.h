@@ -29,8 +29,8 @@ class UI {
 
     // Brings the canvases up to date: fits root canvases that the screen or their scaler no longer fits,
     // and runs the layout groups and size fitters of every canvas where one of them reads something new
-    // (layout/LayoutDriver.h). A frame in which nothing changed lays out nothing. Raycasts and drawing refresh
-    // first too, so that changes made between frames are seen.
+    // (layout/LayoutDriver.h). A frame in which nothing changed lays out nothing. Raycasts and drawing
+    // refresh first too, so that changes made between frames are seen.
     static void Refresh();
     // Refreshes, then appends every active graphic of every canvas: canvases in sorting order, graphics
     // in hierarchy order, each with the clip rect of the masks above it and faded by its canvas groups.
