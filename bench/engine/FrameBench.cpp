@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/common/AllocationCounter.h"
+#include "bench/common/CountedFrames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
@@ -36,15 +36,7 @@ void BM_FrameOf10000Updates(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i) GameObject::Create("Mover")->AddComponent<Mover>();
     // Warm-up: Start runs, caches and queues reach their size.
     for (int i = 0; i < 3; ++i) PlayerLoop::RunFrame(1.0 / 60.0);
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = zeph::bench::gAllocations.load();
-        PlayerLoop::RunFrame(1.0 / 60.0);
-        allocations += zeph::bench::gAllocations.load() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    zeph::bench::RunCountedFrames(state, [] { PlayerLoop::RunFrame(1.0 / 60.0); });
     PlayerLoop::Shutdown();
 }
 BENCHMARK(BM_FrameOf10000Updates)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,20 @@
 // One frame of a busy scene through the whole player loop and the render pass: 2,000 sprites, 200 world
 // texts and 500 live particles, drawn to the 1080x2400 offscreen target (the software rasteriser that
 // headless screenshots use) and to the null target (our own work only: collecting, sorting, batching).
+// And one steady frame of the engine gallery, world and UI canvas, on the null target. Each reports the
+// heap allocations of a steady frame, which must be zero on the null target.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/common/CountedFrames.h"
+
+#include "engine/app/Rendering.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gallery/Gallery.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/scene/CameraComponent.h"
@@ -15,6 +22,7 @@
 #include "engine/scene/RenderSystem.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
+#include "engine/ui/UI.h"
 
 namespace {
 
@@ -50,6 +58,11 @@ void BuildScene() {
     emitter->AddComponent<ParticleRenderer>();
 }
 
+// Runs the timed frames and reports their allocations.
+void MeasureFrames(benchmark::State& state) {
+    zeph::bench::RunCountedFrames(state, [] { PlayerLoop::RunFrame(1.0 / 60.0); });
+}
+
 void RunScene(benchmark::State& state, RenderTargetKind kind) {
     RenderSystemDef def;
     def.headless = true;
@@ -58,7 +71,7 @@ void RunScene(benchmark::State& state, RenderTargetKind kind) {
     PlayerLoop::AddHook(LoopPhase::Render, [] { RenderSystem::RenderFrame(); });
     BuildScene();
     for (int i = 0; i < 150; ++i) PlayerLoop::RunFrame(1.0 / 60.0);  // particles fill up, glyphs cached
-    for (auto _ : state) PlayerLoop::RunFrame(1.0 / 60.0);
+    MeasureFrames(state);
     state.counters["items"] = static_cast<double>(RenderSystem::LastFrameStats().items);
     state.counters["batches"] = static_cast<double>(RenderSystem::LastFrameStats().batches);
     PlayerLoop::Shutdown();
@@ -74,6 +87,24 @@ void BM_BusyFrameNullTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrameOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyFrameNullTarget)->Unit(benchmark::kMillisecond);
+
+// The gallery as the headless runner wires it: the UI canvas drawn over the world.
+void BM_GalleryFrameNullTarget(benchmark::State& state) {
+    RenderSystemDef def;
+    def.headless = true;
+    def.target = RenderTargetKind::Null;
+    StartRendering(def);
+    RegisterGalleryScene();
+    SceneManager::LoadScene("gallery");
+    for (int i = 0; i < 150; ++i) PlayerLoop::RunFrame(1.0 / 60.0);  // layout settled, glyphs cached
+    MeasureFrames(state);
+    state.counters["items"] = static_cast<double>(RenderSystem::LastFrameStats().items);
+    PlayerLoop::Shutdown();
+    PlayerLoop::ClearHooks();
+    RenderSystem::Shutdown();
+    UI::Reset();
+}
+BENCHMARK(BM_GalleryFrameNullTarget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

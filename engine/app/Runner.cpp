@@ -114,14 +114,15 @@ bool ShouldStop(const RunOptions& options, std::int64_t frame) {
     return Application::QuitRequested() || (options.frames >= 0 && frame >= options.frames);
 }
 
-// Headless runs build the frame's draw list but rasterise it only when a screenshot is asked for: the
-// software rasteriser costs tens of milliseconds a frame, and tests and replays run thousands of frames.
+// Headless runs build every frame's draw list but rasterise only the last one, and only when a screenshot
+// is asked for (SaveScreenshot does it from the null target): the software rasteriser costs tens of
+// milliseconds a frame, and tests and replays run thousands of frames.
 bool StartRendering(const RunOptions& options) {
     RenderSystemDef def;
     def.headless = options.headless;
     def.width = options.screenWidth;
     def.height = options.screenHeight;
-    if (options.headless && options.screenshot.empty()) def.target = RenderTargetKind::Null;
+    if (options.headless) def.target = RenderTargetKind::Null;
     return engine::StartRendering(def);
 }
 

@@ -17,9 +17,9 @@ struct RunOptions {
     bool headless = false;
     int frames = -1;  // stop after this many frames; -1 runs until quit
     std::optional<std::uint64_t> seed;
-    std::string settingsFile;  // an overlay on the shipped settings
-    std::string scene;         // the first scene; empty takes the setting "app.firstScene"
-    std::string screenshot;    // a PNG of the last frame; headless runs draw only when one is asked for
+    std::string settingsFile;          // an overlay on the shipped settings
+    std::string scene;                 // the first scene; empty takes the setting "app.firstScene"
+    std::string screenshot;            // a PNG of the last frame; headless runs rasterise that frame alone
     std::optional<InputScript> input;  // scripted input, frame 0 being the first frame of the run
     int screenWidth = 1080;
     int screenHeight = 2400;

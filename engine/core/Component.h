@@ -11,8 +11,10 @@
 //                (SetParent), or the children reordered (sibling index, SortChildren). Called at once, once
 //                the change is complete, on the object's active and enabled components.
 // Derive through ComponentT<Self> (or ComponentT<Self, Base> under another component type) to get
-// cloning by copy construction, the method table for calls by name and skipping of unused per-frame hooks.
+// cloning by copy construction, the method table for calls by name, skipping of unused per-frame hooks and
+// the type id that lookups compare (ComponentType.h).
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
@@ -61,6 +63,15 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     [[nodiscard]] bool IsActiveAndEnabled() const {
         return enabled_ && owner_ && owner_->ActiveInHierarchy();
+    }
+
+    // This component as a T (a component type it is or derives from, or an interface it implements), or
+    // null. A lookup by type id, not a cast, on the per-frame paths.
+    template <class T>
+    [[nodiscard]] T* As();
+    template <class T>
+    [[nodiscard]] const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
     }
 
     template <class T>
@@ -125,6 +136,12 @@ class Component : public Object {
     // Which per-frame hooks the type overrides, so that the frame skips the others.
     [[nodiscard]] virtual std::uint8_t Hooks() const { return kHookAll; }
 
+    // The type that lookups compare; ComponentT gives each type its own.
+    using ComponentSelf = Component;
+    static constexpr int kComponentDepth = 0;
+    [[nodiscard]] static const detail::ComponentType& StaticType() { return detail::ComponentType::Root(); }
+    [[nodiscard]] virtual const detail::ComponentType& Type() const { return StaticType(); }
+
   protected:
     Component() = default;
     // Copies the user-visible state only (the enabled flag); the copy starts a life of its own.
@@ -144,8 +161,9 @@ class Component : public Object {
     bool onEnabled_ = false;  // between OnEnable and OnDisable
     bool inPendingStart_ = false;
     bool destroying_ = false;
-    std::vector<std::uint32_t> invokes_;   // slots in the delayed-call queue
-    std::vector<std::uint32_t> routines_;  // slots in the routine scheduler
+    mutable const detail::ComponentType* type_ = nullptr;  // Type(), kept at the first lookup
+    std::vector<std::uint32_t> invokes_;                   // slots in the delayed-call queue
+    std::vector<std::uint32_t> routines_;                  // slots in the routine scheduler
 };
 
 namespace detail {
@@ -165,6 +183,13 @@ ZEPH_DETAIL_OVERRIDES(LateUpdate)
 ZEPH_DETAIL_OVERRIDES(FixedUpdate)
 #undef ZEPH_DETAIL_OVERRIDES
 
+// A type that ComponentT gave a type of its own (Component included), so that lookups compare its chain.
+template <class T>
+concept OwnComponentType = requires {
+    typename T::ComponentSelf;
+}
+&&std::is_same_v<typename T::ComponentSelf, T>;
+
 }  // namespace detail
 
 template <class Self, class Base = Component>
@@ -172,6 +197,16 @@ class ComponentT : public Base {
     static_assert(std::is_base_of_v<Component, Base>);
 
   public:
+    using ComponentSelf = Self;
+    static constexpr int kComponentDepth = Base::kComponentDepth + 1;
+    static_assert(kComponentDepth <= detail::ComponentType::kMaxDepth, "component types derive too deep");
+
+    static const detail::ComponentType& StaticType() {
+        static const detail::ComponentType type = detail::ComponentType::DerivedFrom(Base::StaticType());
+        return type;
+    }
+    [[nodiscard]] const detail::ComponentType& Type() const override { return StaticType(); }
+
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<Self>) {
             return std::make_unique<Self>(static_cast<const Self&>(*this));
@@ -206,18 +241,45 @@ class ComponentT : public Base {
     ComponentT(const ComponentT&) = default;
 };
 
+template <class T>
+T* Component::As() {
+    using U = std::remove_cv_t<T>;
+    if (type_ == nullptr) type_ = &Type();
+    const detail::ComponentType& type = *type_;
+    if constexpr (detail::OwnComponentType<U>) {
+        return type.IsA(U::StaticType()) ? static_cast<U*>(this) : nullptr;
+    } else {
+        using detail::ComponentType;
+        const std::uint32_t id = detail::InterfaceId<U>();
+        std::ptrdiff_t offset = type.InterfaceOffset(id);
+        if (offset == ComponentType::kUnknown) {
+            // The first time this component type is asked for U: the compiler's answer, remembered. The
+            // part sits at the same place in every object of one type (components derive without virtual
+            // bases), and every component's own type is its ComponentT's (AddComponent insists).
+            U* part = dynamic_cast<U*>(this);
+            offset =
+                part ? reinterpret_cast<char*>(part) - reinterpret_cast<char*>(this) : ComponentType::kAbsent;
+            type.RememberInterface(id, offset);
+        }
+        return offset == ComponentType::kAbsent
+                   ? nullptr
+                   : reinterpret_cast<U*>(reinterpret_cast<char*>(this) + offset);
+    }
+}
+
 // ---- GameObject templates (here, where Component is complete)
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(detail::OwnComponentType<T>, "derive a component type through ComponentT<Self, Base>");
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = c->template As<T>()) return t;
     }
     return nullptr;
 }
@@ -225,10 +287,23 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
+    GetComponents(out);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& c : components_) {
+        if (T* t = c->template As<T>()) out.push_back(t);
+    }
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& fn) const {
+    for (const auto& c : components_) {
+        if (T* t = c->template As<T>()) fn(*t);
+    }
 }
 
 template <class T>
@@ -251,7 +326,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         stack.pop_back();
         if (!includeInactive && !go->activeInHierarchy_) continue;
         for (const auto& c : go->components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = c->template As<T>()) out.push_back(t);
         }
         const auto& kids = go->transform_.children_;
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
@@ -276,7 +351,7 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
         const GameObject* go = t->gameObject();
         if (!includeInactive && !go->activeInHierarchy_) continue;
         for (const auto& c : go->components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+            if (T* found = c->template As<T>()) out.push_back(found);
         }
     }
     return out;

@@ -57,6 +57,13 @@ class GameObject final : public Object {
     [[nodiscard]] T* GetComponent() const;
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const;
+    // The same into storage the caller keeps (cleared first), so that a per-frame caller allocates nothing.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    // Calls fn(T&) on each component of type T in order, allocating nothing; fn must not add or remove
+    // components of this object.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const;
     // On this object or below it, depth first; inactive objects are skipped unless includeInactive.
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;

@@ -66,6 +66,7 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     Frame::RunDelayedCalls();
     RunPhase(LoopPhase::Tweens);
     Frame::LateUpdate();
+    RunPhase(LoopPhase::UiRefresh);
     RunPhase(LoopPhase::Render);
     Frame::EndOfFrame();
 }

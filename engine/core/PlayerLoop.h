@@ -6,7 +6,7 @@
 //
 // A frame: time advances; Input; PostedWork; Events; then per fixed step FixedStep, the components'
 // FixedUpdate, AfterFixedStep; the components' Update; routines; Tasks; delayed calls; Tweens; the
-// components' LateUpdate; Render; end-of-frame destruction.
+// components' LateUpdate; UiRefresh; Render; end-of-frame destruction.
 
 #include <functional>
 
@@ -20,7 +20,8 @@ enum class LoopPhase {
     AfterFixedStep,  // once per fixed step, after FixedUpdate (contact callbacks are delivered here)
     Tasks,           // after the routines (the task module)
     Tweens,          // after the delayed calls (the tween module)
-    Render,          // once a frame, after LateUpdate
+    UiRefresh,  // once the frame's changes are made, after LateUpdate: the canvases laid out (the UI module)
+    Render,     // once a frame, after the UI refresh
 };
 
 class PlayerLoop {

@@ -27,6 +27,9 @@ class Scene {
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] int RootCount() const { return static_cast<int>(roots_.size()); }
     [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
+    // The roots as the scene keeps them, for per-frame walks that must not copy the list. Valid until the
+    // scene's roots change.
+    [[nodiscard]] const std::vector<Transform*>& Roots() const { return roots_; }
 
   private:
     friend class detail::World;

@@ -41,59 +41,64 @@ std::string OpenSslError(std::string_view what) {
     return fmt::format("{} ({})", what, text);
 }
 
-Result<Bytes> Run(ByteView input, ByteView key, bool encrypt) {
+// Out is Bytes or std::string: the plain text of a reply is read as text, and a copy would cost.
+template <class Out>
+Result<Out> Run(ByteView input, ByteView key, bool encrypt) {
     const EVP_CIPHER* cipher = CipherFor(key.size());
     if (cipher == nullptr) {
         std::string error = fmt::format("AES key must be 16, 24 or 32 bytes, got {}", key.size());
         log::Warn("crypto: {}", error);
-        return Result<Bytes>::Fail(std::move(error));
+        return Result<Out>::Fail(std::move(error));
     }
     if (!encrypt && (input.empty() || input.size() % kBlock != 0)) {
-        return Result<Bytes>::Fail(
+        return Result<Out>::Fail(
             fmt::format("AES ciphertext must be a non-empty multiple of 16 bytes, got {}", input.size()));
     }
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1) {
-        return Result<Bytes>::Fail(OpenSslError("AES context could not be set up"));
+        return Result<Out>::Fail(OpenSslError("AES context could not be set up"));
     }
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
 
-    Bytes out(input.size() + kBlock);
+    Out out(input.size() + kBlock, 0);
     std::size_t written = 0;
     for (std::size_t at = 0; at < input.size(); at += kChunk) {
         const std::size_t n = std::min(kChunk, input.size() - at);
         int step = 0;
-        if (EVP_CipherUpdate(ctx.get(), out.data() + written, &step, input.data() + at,
-                             static_cast<int>(n)) != 1) {
-            return Result<Bytes>::Fail(OpenSslError("AES update failed"));
+        if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &step,
+                             input.data() + at, static_cast<int>(n)) != 1) {
+            return Result<Out>::Fail(OpenSslError("AES update failed"));
         }
         written += static_cast<std::size_t>(step);
     }
     int last = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
-        if (encrypt) return Result<Bytes>::Fail(OpenSslError("AES final block failed"));
+    if (EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last) != 1) {
+        if (encrypt) return Result<Out>::Fail(OpenSslError("AES final block failed"));
         ERR_clear_error();
-        return Result<Bytes>::Fail("AES padding is invalid (wrong key or damaged ciphertext)");
+        return Result<Out>::Fail("AES padding is invalid (wrong key or damaged ciphertext)");
     }
     written += static_cast<std::size_t>(last);
     out.resize(written);
-    return Result<Bytes>::Ok(std::move(out));
+    return Result<Out>::Ok(std::move(out));
 }
 
 }  // namespace
 
 Result<Bytes> AesEcbEncrypt(ByteView plain, ByteView key) {
-    return Run(plain, key, true);
+    return Run<Bytes>(plain, key, true);
 }
 Result<Bytes> AesEcbEncrypt(std::string_view plain, std::string_view key) {
-    return Run(AsBytes(plain), AsBytes(key), true);
+    return Run<Bytes>(AsBytes(plain), AsBytes(key), true);
 }
 
 Result<Bytes> AesEcbDecrypt(ByteView cipher, ByteView key) {
-    return Run(cipher, key, false);
+    return Run<Bytes>(cipher, key, false);
 }
 Result<Bytes> AesEcbDecrypt(std::string_view cipher, std::string_view key) {
-    return Run(AsBytes(cipher), AsBytes(key), false);
+    return Run<Bytes>(AsBytes(cipher), AsBytes(key), false);
+}
+Result<std::string> AesEcbDecryptText(ByteView cipher, ByteView key) {
+    return Run<std::string>(cipher, key, false);
 }
 
 }  // namespace zeph::engine::crypto

@@ -6,6 +6,8 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/Result.h"
 
+#include <string>
+
 namespace zeph::engine::crypto {
 
 // A key of another length logs a warning and fails.
@@ -16,5 +18,7 @@ Result<Bytes> AesEcbEncrypt(std::string_view plain, std::string_view key);
 // usual sign of a wrong key or damaged ciphertext).
 Result<Bytes> AesEcbDecrypt(ByteView cipher, ByteView key);
 Result<Bytes> AesEcbDecrypt(std::string_view cipher, std::string_view key);
+// The same, the plain bytes given as text.
+Result<std::string> AesEcbDecryptText(ByteView cipher, ByteView key);
 
 }  // namespace zeph::engine::crypto

@@ -28,28 +28,34 @@ std::string EncodeStandard(ByteView bytes) {
     return text;
 }
 
-// `text` is padded standard Base64 of whole groups; checks it strictly, then decodes.
-std::optional<Bytes> DecodeStandard(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+// `text` is padded standard Base64 of whole groups; checks it strictly, then decodes into `bytes`.
+bool DecodeStandardInto(std::string_view text, Bytes& bytes) {
+    if (text.size() % 4 != 0) return false;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=')
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
     const std::size_t digits = text.size() - padding;
     if (!std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(digits), IsStandardDigit)) {
-        return std::nullopt;
+        return false;
     }
-    Bytes bytes(text.size() / 4 * 3);
+    bytes.resize(text.size() / 4 * 3);
     std::size_t written = 0;
     for (std::size_t at = 0; at < text.size(); at += kTextChunk) {
         const std::size_t n = std::min(kTextChunk, text.size() - at);
         const int step =
             EVP_DecodeBlock(bytes.data() + written, reinterpret_cast<const unsigned char*>(text.data() + at),
                             static_cast<int>(n));
-        if (step < 0) return std::nullopt;
+        if (step < 0) return false;
         written += static_cast<std::size_t>(step);
     }
     // EVP counts the padded group as three bytes; the padding says how many of them are real.
     bytes.resize(written - padding);
+    return true;
+}
+
+std::optional<Bytes> DecodeStandard(std::string_view text) {
+    Bytes bytes;
+    if (!DecodeStandardInto(text, bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -64,6 +70,10 @@ std::string Base64Encode(std::string_view text) {
 
 std::optional<Bytes> Base64Decode(std::string_view text) {
     return DecodeStandard(text);
+}
+
+bool Base64DecodeInto(std::string_view text, Bytes& out) {
+    return DecodeStandardInto(text, out);
 }
 
 std::string Base64UrlEncode(ByteView bytes) {

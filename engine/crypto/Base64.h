@@ -14,6 +14,8 @@ std::string Base64Encode(ByteView bytes);
 std::string Base64Encode(std::string_view text);
 // Needs whole 4-character groups, padded with "=".
 std::optional<Bytes> Base64Decode(std::string_view text);
+// The same into storage the caller keeps (its capacity reused); false, `out` unspecified, when it fails.
+bool Base64DecodeInto(std::string_view text, Bytes& out);
 
 // Written without padding, as the game server's peer sends it.
 std::string Base64UrlEncode(ByteView bytes);

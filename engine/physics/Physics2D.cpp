@@ -324,7 +324,7 @@ void Deliver(std::vector<pi::QueuedContact>& events) {
         receivers.clear();
         for (int i = 0; i < object->ComponentCount(); ++i) {
             Component* c = object->GetComponentAt(i);
-            if (auto* r = dynamic_cast<ContactReceiver2D*>(c)) receivers.push_back({c, r});
+            if (auto* r = c->As<ContactReceiver2D>()) receivers.push_back({c, r});
         }
         for (const Receiver& r : receivers) {
             if (!r.component || !object || !object->ActiveInHierarchy()) continue;

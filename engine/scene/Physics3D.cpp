@@ -122,9 +122,9 @@ std::optional<RaycastHit3D> Physics3D::Raycast(const Ray& ray, float maxDistance
     for (Collider3D* c : Collider3D::Registered()) {
         if (!c->IsActiveAndEnabled()) continue;
         bool hit = false;
-        if (const auto* sphere = dynamic_cast<const SphereCollider3D*>(c)) {
+        if (const auto* sphere = c->As<SphereCollider3D>()) {
             hit = HitSphere(ray.origin, dir, sphere->WorldShape(), distance, normal);
-        } else if (const auto* box = dynamic_cast<const BoxCollider3D*>(c)) {
+        } else if (const auto* box = c->As<BoxCollider3D>()) {
             hit = HitBox(ray.origin, dir, box->WorldShape(), distance, normal);
         }
         if (!hit || distance > maxDistance || (best && distance >= best->distance)) continue;

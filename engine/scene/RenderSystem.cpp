@@ -26,6 +26,8 @@ struct Contributor {
 
 struct State {
     std::unique_ptr<RenderTarget> target;
+    bool nullTarget = false;
+    Colour background = Colour::Black();  // the last frame's
     SDL_Window* window = nullptr;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<TextEngine> text;
@@ -72,7 +74,7 @@ void CollectTree(Transform* root, DrawList& list, const RenderView& view, std::v
         GameObject* go = t->gameObject();
         if (!go->ActiveInHierarchy()) continue;
         for (int i = 0; i < go->ComponentCount(); ++i) {
-            auto* renderer = dynamic_cast<Renderer*>(go->GetComponentAt(i));
+            auto* renderer = go->GetComponentAt(i)->As<Renderer>();
             if (renderer && renderer->Enabled()) renderer->Collect(list, view);
         }
         for (int i = t->ChildCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
@@ -88,6 +90,7 @@ bool RenderSystem::Init(const RenderSystemDef& definition) {
         s.target.reset();
         s.window = nullptr;
     }
+    s.nullTarget = false;
     RenderSystemDef def = definition;
     if (def.target == RenderTargetKind::Null) {
         if (def.width <= 0 || def.height <= 0) {
@@ -95,6 +98,7 @@ bool RenderSystem::Init(const RenderSystemDef& definition) {
             return false;
         }
         s.target = std::make_unique<NullTarget>(def.width, def.height);
+        s.nullTarget = true;
     } else if (def.headless) {
         s.target = OffscreenTarget::Create(def.width, def.height);  // logs why when it cannot
     } else {
@@ -141,9 +145,11 @@ void RenderSystem::RenderFrame() {
         const Camera& camera = main->GetCamera();
         const RenderView view{&camera, camera.WorldToScreenMatrix(), s.text.get(), s.fonts.get(),
                               s.textGeneration};
-        for (Scene* scene : {&SceneManager::ActiveScene(), &SceneManager::PersistentScene()})
-            for (GameObject* root : scene->GetRootGameObjects())
-                CollectTree(root->transform(), s.list, view, s.stack);
+        // By index over the scene's own list: collecting creates no objects, and copying it would allocate.
+        for (Scene* scene : {&SceneManager::ActiveScene(), &SceneManager::PersistentScene()}) {
+            const std::vector<Transform*>& roots = scene->Roots();
+            for (std::size_t i = 0; i < roots.size(); ++i) CollectTree(roots[i], s.list, view, s.stack);
+        }
     } else if (!s.reportedNoCamera && (SceneManager::ActiveScene().RootCount() > 0 ||
                                        SceneManager::PersistentScene().RootCount() > 0)) {
         // Frames before the first scene loads have nothing to show; a scene without a camera is a mistake.
@@ -161,6 +167,7 @@ void RenderSystem::RenderFrame() {
     s.contributing = false;
     std::erase_if(s.contributors, [](const auto& c) { return c->removed; });
 
+    s.background = background;
     s.target->Clear(background);
     s.stats = s.target->Draw(s.list);
     s.target->Present();
@@ -173,12 +180,18 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
         log::Warn("RenderSystem: no target to take '{}' from", path);
         return false;
     }
-    return s.target->SaveScreenshot(path);
+    if (!s.nullTarget) return s.target->SaveScreenshot(path);
+    auto frame = OffscreenTarget::Create(s.target->Width(), s.target->Height());  // logs why when it cannot
+    if (!frame) return false;
+    frame->Clear(s.background);
+    frame->Draw(s.list);
+    return frame->SaveScreenshot(path);
 }
 
 void RenderSystem::Shutdown() {
     State& s = S();
     s.target.reset();
+    s.nullTarget = false;
     s.window = nullptr;
     s.text.reset();
     s.fonts.reset();

@@ -25,7 +25,7 @@ class TextEngine;
 
 enum class RenderTargetKind {
     Auto,  // offscreen when headless, a window otherwise
-    Null,  // counts what would be drawn, keeps no pixels
+    Null,  // counts what would be drawn, keeps no pixels (a screenshot rasterises the last frame alone)
 };
 
 struct RenderSystemDef {
@@ -48,6 +48,8 @@ class RenderSystem {
     [[nodiscard]] static bool IsInitialised();
     static void RenderFrame();
     // The last frame drawn as a PNG of the virtual screen's size; false and one log line when it cannot.
+    // On the null target the last frame's draw list is rasterised offscreen for it, so a headless run
+    // that only saves its last frame draws that frame alone.
     static bool SaveScreenshot(const std::string& path);
     // Drops the target, the fonts, the text engine and the contributors.
     static void Shutdown();

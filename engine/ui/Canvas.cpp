@@ -25,6 +25,11 @@ Canvas* ParentCanvas(const Canvas& c) {
     return parent ? parent->gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
 
+float FitScale(const Canvas& c, Vec2 screen) {
+    const auto* scaler = c.GetComponent<CanvasScaler>();
+    return scaler != nullptr && scaler->IsActiveAndEnabled() ? scaler->ComputeScaleFactor(screen) : 1.0f;
+}
+
 }  // namespace
 
 void Canvas::Awake() {
@@ -67,6 +72,21 @@ int Canvas::EffectiveSortingOrder() const {
     return c->sortingOrder;
 }
 
+bool Canvas::FitIfChanged() {
+    auto* rt = GetComponent<RectTransform>();
+    if (rt == nullptr || !isRootCanvas()) return false;
+    const Vec2 screen = UI::ScreenSize();
+    const float scale = FitScale(*this, screen);
+    const Transform* t = transform();
+    const bool fitted = rt->IsRoot() && scale == scale_ && rt->ParentSize() == screen / scale &&
+                        rt->pivot() == Vec2{0.5f, 0.5f} && t->LocalScale() == Vec3{scale, scale, 1.0f} &&
+                        t->Position() == Vec3{screen.x * 0.5f, screen.y * 0.5f, 0.0f} &&
+                        t->Rotation() == Quat::Identity();
+    if (fitted) return false;
+    FitToScreen();
+    return true;
+}
+
 void Canvas::FitToScreen() {
     auto* rt = GetComponent<RectTransform>();
     if (rt == nullptr) return;
@@ -75,8 +95,7 @@ void Canvas::FitToScreen() {
         return;
     }
     const Vec2 screen = UI::ScreenSize();
-    const auto* scaler = GetComponent<CanvasScaler>();
-    scale_ = scaler != nullptr && scaler->IsActiveAndEnabled() ? scaler->ComputeScaleFactor(screen) : 1.0f;
+    scale_ = FitScale(*this, screen);
     rt->SetRootSize(screen / scale_);
     Transform* t = transform();
     t->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});

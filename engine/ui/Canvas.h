@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace zeph::engine {
@@ -35,6 +36,12 @@ class Canvas : public ComponentT<Canvas> {
 
     // Fits a root canvas to the screen (size, scale, position); nested canvases are left alone.
     void FitToScreen();
+    // Fits a root canvas when the screen, its scaler or its own placement asks for another fit; true when
+    // it did.
+    bool FitIfChanged();
+    // A root canvas whose layout the next refresh must run (a rect it lays out was set by hand).
+    void MarkLayout() { layoutMarked_ = true; }
+    [[nodiscard]] bool TakeLayoutMark() { return std::exchange(layoutMarked_, false); }
 
     // Enabled canvases in the order they were enabled.
     [[nodiscard]] static const std::vector<Canvas*>& All();
@@ -42,6 +49,7 @@ class Canvas : public ComponentT<Canvas> {
 
   private:
     float scale_ = 1.0f;
+    bool layoutMarked_ = false;
     std::uint64_t sequence_ = 0;
 };
 

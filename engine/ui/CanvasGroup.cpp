@@ -8,13 +8,13 @@ CanvasGroup::Effect CanvasGroup::EffectAt(const Transform* t) {
     Effect e;
     for (; t != nullptr; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->IsActiveAndEnabled()) continue;
-            e.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-            e.interactable = e.interactable && g->interactable;
-            e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts;
-            stop = stop || g->ignoreParentGroups;
-        }
+        t->gameObject()->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (!g.IsActiveAndEnabled()) return;
+            e.alpha *= std::clamp(g.alpha, 0.0f, 1.0f);
+            e.interactable = e.interactable && g.interactable;
+            e.blocksRaycasts = e.blocksRaycasts && g.blocksRaycasts;
+            stop = stop || g.ignoreParentGroups;
+        });
         if (stop) break;
     }
     return e;

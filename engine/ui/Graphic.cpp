@@ -18,8 +18,10 @@ RectTransform* Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t != nullptr; t = t->Parent()) {
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-            if (c->IsActiveAndEnabled()) return c;
+        const GameObject* go = t->gameObject();
+        for (int i = 0; i < go->ComponentCount(); ++i) {
+            Canvas* c = go->GetComponentAt(i)->As<Canvas>();
+            if (c != nullptr && c->IsActiveAndEnabled()) return c;
         }
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/internal/LayoutMarks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,12 +16,41 @@ float At(const Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-const RectTransform* ParentRect(const RectTransform& rt) {
-    const Transform* parent = rt.transform()->Parent();
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-}
+std::uint64_t gCensus = 1;
 
 }  // namespace
+
+RectTransform::Census::Census() {
+    ++gCensus;
+}
+RectTransform::Census::Census(const Census&) {
+    ++gCensus;
+}
+RectTransform::Census::~Census() {
+    ++gCensus;
+}
+
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = transform()->Parent();
+    if (parent != parentSeen_ || parentCensus_ != gCensus) {
+        parentSeen_ = parent;
+        parentCensus_ = gCensus;
+        parentRect_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    }
+    return parentRect_;
+}
+
+void RectTransform::Awake() {
+    ApplyTree();
+}
+
+void RectTransform::OnEnable() {
+    ApplySelf();  // the rects above may have changed while it was inactive
+}
+
+void RectTransform::OnTransformChildrenChanged() {
+    ApplyTree();
+}
 
 RectTransform* EnsureRectTransform(GameObject* go) {
     if (go == nullptr) return nullptr;
@@ -119,7 +150,7 @@ void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, V
 
 Vec2 RectTransform::ParentSize() const {
     if (isRoot_) return rootSize_;
-    const RectTransform* parent = ParentRect(*this);
+    const RectTransform* parent = ParentRect();
     return parent ? parent->rect().size() : Vec2{};
 }
 
@@ -181,7 +212,7 @@ void RectTransform::SetRootSize(Vec2 size) {
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect(*this);
+    const RectTransform* parent = ParentRect();
     Vec2 ref{};
     if (parent != nullptr) {
         const UiRect pr = parent->rect();
@@ -240,10 +271,15 @@ void RectTransform::ApplySelf() {
 
 void RectTransform::Apply() {
     if (gameObject() == nullptr) return;
+    ui_detail::RectChanged(*this);
+    ApplyTree();
+}
+
+void RectTransform::ApplyTree() {
     ApplySelf();
     Transform* t = transform();
     for (int i = 0; i < t->ChildCount(); ++i) {
-        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->Apply();
+        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->ApplyTree();
     }
 }
 

@@ -8,12 +8,15 @@
 // Every change writes the object's Transform local position (the pivot's place in the parent's local
 // space; z is left alone) and then its children's, since their anchors follow this rect. Rotation and
 // scale stay on the Transform, so world corners and hit tests go through the Transform's matrix. A
-// root canvas sets its own rect to the screen. UI::Refresh applies every canvas tree once a frame, which
-// also catches objects moved to another parent.
+// root canvas sets its own rect to the screen. A rect transform places itself (and its children) when it
+// is added, itself when it is enabled, and its children again when they change (one moved in or out), so
+// an object moved to another parent takes its place under the new one at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
+
+#include <cstdint>
 
 namespace zeph::engine {
 
@@ -21,6 +24,10 @@ class RectTransform : public ComponentT<RectTransform> {
   public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnTransformChildrenChanged() override;
 
     [[nodiscard]] Vec2 anchorMin() const { return anchorMin_; }
     [[nodiscard]] Vec2 anchorMax() const { return anchorMax_; }
@@ -68,7 +75,9 @@ class RectTransform : public ComponentT<RectTransform> {
     // Whether the screen point falls inside the rect, rotated and scaled as the Transform places it.
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-    // Writes the Transform's local position from the rect data, then the children's.
+    // Writes the Transform's local position from the rect data, then the children's. A rect that a layout
+    // places or measures (under a layout group, or with a driver of its own) has its canvas laid out
+    // again at the next refresh.
     void Apply();
 
     // Used by a root canvas: the rect's size comes from the screen, not from a parent.
@@ -77,6 +86,18 @@ class RectTransform : public ComponentT<RectTransform> {
     [[nodiscard]] bool IsRoot() const { return isRoot_; }
 
   private:
+    // Bumps the count of rect transforms made and destroyed, which keeps the parent caches honest.
+    struct Census {
+        Census();
+        Census(const Census&);
+        Census& operator=(const Census&) { return *this; }
+        ~Census();
+    };
+
+    // The parent's RectTransform (null when the parent has none), cached: rect() asks for it up the
+    // whole chain on every call. Taken again when the parent changes or any rect transform comes or goes.
+    [[nodiscard]] const RectTransform* ParentRect() const;
+    void ApplyTree();
     void ApplySelf();
     // Where the anchors and pivot put a zero anchored position, in the parent's local space.
     [[nodiscard]] Vec2 AnchorReference() const;
@@ -88,6 +109,10 @@ class RectTransform : public ComponentT<RectTransform> {
     Vec2 sizeDelta_{100.0f, 100.0f};
     bool isRoot_ = false;
     Vec2 rootSize_{};
+    Census census_;
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable const RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentCensus_ = 0;
 };
 
 // The RectTransform of a UI object, added when it has none.

@@ -1,7 +1,8 @@
 #pragma once
 // The UI module's frame entry points and shared settings. The player loop calls EventSystem::Update
-// after input (it refreshes the canvases first) and the renderer calls UI::BuildDrawList once a frame.
-// Screen-space overlay canvases draw on kOverlaySortingLayer, above every world sprite.
+// after input, UI::Refresh once the frame's changes are made (after LateUpdate, before drawing), and the
+// renderer calls UI::BuildDrawList. Screen-space overlay canvases draw on kOverlaySortingLayer, above
+// every world sprite.
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -26,7 +27,10 @@ class UI {
     static void SetLanguage(std::string code);
     [[nodiscard]] static const std::string& Language();
 
-    // Fits root canvases to the screen, places every rect and runs layout groups and size fitters.
+    // Brings the canvases up to date: fits root canvases that the screen or their scaler no longer fits,
+    // and runs the layout groups and size fitters of every canvas where one of them reads something new
+    // (layout/LayoutDriver.h). A frame in which nothing changed lays out nothing. Raycasts and drawing
+    // refresh first too, so that changes made between frames are seen.
     static void Refresh();
     // Refreshes, then appends every active graphic of every canvas: canvases in sorting order, graphics
     // in hierarchy order, each with the clip rect of the masks above it and faded by its canvas groups.

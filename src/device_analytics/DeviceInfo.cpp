@@ -77,11 +77,12 @@ std::string DeviceInfo::EncryptAes(std::string_view text, std::string_view keyTe
 crypto::Result<std::string> DeviceInfo::DecryptAes(std::string_view text, std::string_view keyText) {
     using R = crypto::Result<std::string>;
     if (text.empty() || keyText.empty()) return R::Ok({});
-    const auto bytes = crypto::Base64Decode(text);
-    if (!bytes) return R::Fail("the text is not standard Base64");
-    auto plain = crypto::AesEcbDecrypt(crypto::ByteView(*bytes), crypto::AsBytes(keyText));
+    // Every reply passes through here: its ciphertext decodes into storage kept for the next one.
+    thread_local crypto::Bytes cipher;
+    if (!crypto::Base64DecodeInto(text, cipher)) return R::Fail("the text is not standard Base64");
+    auto plain = crypto::AesEcbDecryptText(crypto::ByteView(cipher), crypto::AsBytes(keyText));
     if (!plain) return R::Fail("the text does not decrypt: " + plain.Error());
-    return R::Ok(std::string(crypto::AsText(*plain)));
+    return plain;
 }
 
 std::string DeviceInfo::Md5Hex(std::string_view text) {

@@ -9,6 +9,7 @@
 // Reading: missing keys keep defaults, unknown keys are ignored, a JSON null leaves an optional absent.
 
 #include "QelUtils/records/RecordFields.h"
+#include "device_analytics/WireReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -29,16 +30,6 @@ namespace zeph::wire {
 using OrderedJson = nlohmann::ordered_json;
 
 namespace detail {
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
 
 // The double whose shortest form is the float's shortest form, so 0.205088f is written "0.205088" and not
 // the 17 digits of its exact binary value.
@@ -79,73 +70,6 @@ OrderedJson Write(const T& value) {
     }
 }
 
-// Reads `json` into `out`; false (with a warning, `out` untouched) when it does not fit.
-template <class T>
-bool Read(const nlohmann::json& json, T& out, std::string_view name) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) return WarnMember(name, "a bool"), false;
-        out = json.get<bool>();
-    } else if constexpr (std::is_integral_v<T>) {
-        if (json.is_number_unsigned()) {
-            const auto u = json.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return WarnMember(name, "in range"), false;
-            out = static_cast<T>(u);
-        } else if (json.is_number_integer()) {
-            const auto i = json.get<std::int64_t>();
-            if (std::cmp_less(i, std::numeric_limits<T>::min()) ||
-                std::cmp_greater(i, std::numeric_limits<T>::max()))
-                return WarnMember(name, "in range"), false;
-            out = static_cast<T>(i);
-        } else if (json.is_number_float()) {
-            // A whole number written as a real is still that number; a fraction would need a rounding rule.
-            const double d = json.get<double>();
-            if (d != std::trunc(d) || !(d >= static_cast<double>(std::numeric_limits<T>::min())) ||
-                !(d <= static_cast<double>(std::numeric_limits<T>::max())))
-                return WarnMember(name, "a whole number in range"), false;
-            out = static_cast<T>(d);
-        } else {
-            return WarnMember(name, "a number"), false;
-        }
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) return WarnMember(name, "a number"), false;
-        const double d = json.get<double>();
-        if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-            return WarnMember(name, "in range"), false;
-        out = static_cast<T>(d);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) return WarnMember(name, "a text"), false;
-        out = json.get<std::string>();
-    } else if constexpr (IsOptional<T>::value) {
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        typename T::value_type value{};
-        if (!Read(json, value, name)) return false;
-        out = std::move(value);
-    } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) return WarnMember(name, "an array"), false;
-        T list;
-        list.reserve(json.size());
-        for (const auto& item : json) {
-            typename T::value_type value{};
-            Read(item, value, name);  // a bad item stays at its default, the rest of the list still counts
-            list.push_back(std::move(value));
-        }
-        out = std::move(list);
-    } else {
-        if (!json.is_object()) return WarnMember(name, "an object"), false;
-        T record{};
-        ForEachField(record, [&](std::string_view fieldName, auto& field) {
-            if (const auto it = json.find(std::string(fieldName)); it != json.end())
-                Read(*it, field, fieldName);
-        });
-        out = std::move(record);
-    }
-    return true;
-}
-
 }  // namespace detail
 
 // The record as one line of JSON text.
@@ -168,14 +92,14 @@ template <DescribedRecord T>
 Parsed<T> FromJson(std::string_view text) {
     Parsed<T> parsed;
     if (text.empty()) return parsed;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    T record{};
+    detail::RecordReader reader(record);
+    if (!nlohmann::json::sax_parse(text, &reader)) {
         parsed.error = "the text is not JSON";
-    } else if (!json.is_object()) {
+    } else if (!reader.TopIsObject()) {
         parsed.error = "the JSON text is not an object";
     } else {
-        T record{};
-        detail::Read(json, record, "(record)");
+        for (const detail::MemberWarning& w : reader.warnings()) detail::WarnMember(w.name, w.expected);
         parsed.record = std::move(record);
     }
     return parsed;

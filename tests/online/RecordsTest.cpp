@@ -205,6 +205,10 @@ TEST(Records, WrongTypedMembersKeepTheirDefaultsWithAWarningAndUnknownOnesAreIgn
          [](const auto& r) { return r.data->userNo == "7"; }, 0},
         {"SixtyFourBit", R"({"st":9223372036854775807})",
          [](const auto& r) { return r.st == 9223372036854775807; }, 0},
+        // A repeated key: the last one counts, and a record it holds starts again from its defaults.
+        {"RepeatedKeyLastCounts",
+         R"({"msg":"a","data":{"udCoin":1,"userNo":"7"},"msg":"b","data":{"udCoin":2}})",
+         [](const auto& r) { return r.msg == "b" && r.data->udCoin == 2 && !r.data->userNo; }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +238,10 @@ TEST(Records, OnlyTextThatIsNoJsonObjectFails) {
         EXPECT_EQ(parsed.record.has_value(), c.record);
         EXPECT_EQ(parsed.Failed(), c.failed);
     }
+    // Text cut short says only that it failed: no warning about a member read before the cut.
+    log::Capture capture;
+    EXPECT_TRUE(wire::FromJson<LoginResponseData>(R"({"code":5,"data":{"udCoin":"x")").Failed());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST(Records, RewardNumbersStayTexts) {

@@ -23,6 +23,7 @@ struct EventState {
     int dragThreshold = 10;
     std::vector<ui_detail::CanvasUnit> units;  // scratch
     std::vector<RaycastResult> hits;           // scratch
+    std::vector<int> seen;                     // scratch: the pointer ids of this frame
 };
 
 EventState& S() {
@@ -149,7 +150,6 @@ void Cast(PointerEventData& data) {
 }  // namespace
 
 void EventSystem::Update() {
-    UI::Refresh();
     EventState& s = S();
     // The selection hears of every frame before the pointers' events of that frame.
     if (GameObject* selected = s.selected.Get()) {
@@ -158,7 +158,8 @@ void EventSystem::Update() {
                                             [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     }
     const float screenHeight = UI::ScreenSize().y;
-    std::vector<int> seen;
+    std::vector<int>& seen = s.seen;
+    seen.clear();
     const int count = Input::TouchCount();
     for (int i = 0; i < count; ++i) {
         const Touch touch = Input::GetTouch(i);
@@ -219,6 +220,7 @@ int EventSystem::DragThreshold() {
 }
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) {
+    UI::Refresh();  // changes made since the frame's refresh (between frames, say) count for the hit
     auto& units = S().units;
     ui_detail::CollectUnits(units);
     for (auto u = units.rbegin(); u != units.rend(); ++u) {
@@ -279,6 +281,8 @@ namespace {
 // Pointer events reach the UI before any component hook; Shutdown clears the UI-wide state.
 [[maybe_unused]] const bool kInLoop =
     PlayerLoop::Install(LoopPhase::Events, &EventSystem::Update, &UI::Reset);
+// The canvases are laid out once the frame's changes are made, for drawing and the next frame's raycasts.
+[[maybe_unused]] const bool kRefreshInLoop = PlayerLoop::Install(LoopPhase::UiRefresh, &UI::Refresh);
 
 }  // namespace
 

@@ -1,12 +1,15 @@
 #pragma once
 // Sends one kind of event to the handler components of an object, or of the nearest object up the
 // hierarchy that has one. Handlers are gathered before any is called, and one that dies on the way
-// (destroyed by an earlier handler) is skipped.
+// (destroyed by an earlier handler) is skipped. Sending allocates nothing unless an object carries more
+// than kInlineHandlers handlers of one kind.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LifeToken.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -17,25 +20,40 @@ bool HasHandler(const GameObject* go) {
     if (go == nullptr || !go->ActiveInHierarchy()) return false;
     for (int i = 0; i < go->ComponentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
-        if (c != nullptr && c->IsActiveAndEnabled() && dynamic_cast<H*>(c) != nullptr) return true;
+        if (c != nullptr && c->IsActiveAndEnabled() && c->As<H>() != nullptr) return true;
     }
     return false;
 }
 
 // Calls fn(handler) on every enabled H on `go`; true when there was one.
+inline constexpr std::size_t kInlineHandlers = 8;
+
 template <class H, class F>
 bool Execute(GameObject* go, F&& fn) {
     if (go == nullptr || !go->ActiveInHierarchy()) return false;
-    std::vector<std::pair<H*, LifeWatch>> handlers;
+    using Entry = std::pair<H*, LifeWatch>;
+    std::array<Entry, kInlineHandlers> handlers;
+    std::vector<Entry> more;
+    std::size_t count = 0;
     for (int i = 0; i < go->ComponentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-        if (H* h = dynamic_cast<H*>(c)) handlers.emplace_back(h, c->Watch());
+        H* h = c->As<H>();
+        if (h == nullptr) continue;
+        if (count < kInlineHandlers) {
+            handlers[count] = Entry(h, c->Watch());
+        } else {
+            more.emplace_back(h, c->Watch());
+        }
+        ++count;
     }
-    for (auto& [h, watch] : handlers) {
+    for (std::size_t i = 0; i < count && i < kInlineHandlers; ++i) {
+        if (handlers[i].second.Alive()) fn(*handlers[i].first);
+    }
+    for (auto& [h, watch] : more) {
         if (watch.Alive()) fn(*h);
     }
-    return !handlers.empty();
+    return count > 0;
 }
 
 // The nearest object at or above `go` with an enabled H; null when none.

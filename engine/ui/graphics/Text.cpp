@@ -31,7 +31,8 @@ TextSettings Text::Settings() const {
     // Walked by index: a steady frame lays out nothing new and must not allocate a component list.
     const GameObject* go = gameObject();
     for (int i = 0; i < go->ComponentCount(); ++i) {
-        const auto* effect = dynamic_cast<const Shadow*>(go->GetComponentAt(i));
+        const Component* c = go->GetComponentAt(i);
+        const auto* effect = c != nullptr ? c->As<Shadow>() : nullptr;
         if (effect != nullptr && effect->IsActiveAndEnabled()) effect->ApplyTo(s);
     }
     return s;
@@ -53,7 +54,7 @@ bool Text::ApplyMeshEffects(const TextLayout& layout) const {
     // By index, as in Settings; an effect that adds or removes components is seen on the next draw.
     for (int i = 0; i < go->ComponentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
-        auto* effect = dynamic_cast<ITextMeshEffect*>(c);
+        auto* effect = c != nullptr ? c->As<ITextMeshEffect>() : nullptr;
         if (effect == nullptr || !c->IsActiveAndEnabled()) continue;
         if (!any) effected_.quads.assign(layout.quads.begin(), layout.quads.end());
         any = true;

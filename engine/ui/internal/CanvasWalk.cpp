@@ -23,25 +23,23 @@ struct State {
 
 template <class T>
 bool HasEnabled(const GameObject* go) {
-    for (T* c : go->GetComponents<T>()) {
-        if (c->IsActiveAndEnabled()) return true;
-    }
-    return false;
+    bool found = false;
+    go->ForEachComponent<T>([&](T& c) { found = found || c.IsActiveAndEnabled(); });
+    return found;
 }
 
 void ApplyGroups(const GameObject* go, State& s) {
-    const auto groups = go->GetComponents<CanvasGroup>();
-    for (CanvasGroup* g : groups) {
-        if (g->IsActiveAndEnabled() && g->ignoreParentGroups) {
+    go->ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+        if (g.IsActiveAndEnabled() && g.ignoreParentGroups) {
             s.alpha = 1.0f;
             s.blocksRaycasts = true;
         }
-    }
-    for (CanvasGroup* g : groups) {
-        if (!g->IsActiveAndEnabled()) continue;
-        s.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    });
+    go->ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+        if (!g.IsActiveAndEnabled()) return;
+        s.alpha *= std::clamp(g.alpha, 0.0f, 1.0f);
+        s.blocksRaycasts = s.blocksRaycasts && g.blocksRaycasts;
+    });
 }
 
 void ApplyMasks(const GameObject* go, State& s) {
@@ -54,17 +52,17 @@ void ApplyMasks(const GameObject* go, State& s) {
 }
 
 bool HidesOwnGraphic(const GameObject* go) {
-    for (Mask* m : go->GetComponents<Mask>()) {
-        if (m->IsActiveAndEnabled() && !m->showMaskGraphic) return true;
-    }
-    return false;
+    bool hides = false;
+    go->ForEachComponent<Mask>(
+        [&](Mask& m) { hides = hides || (m.IsActiveAndEnabled() && !m.showMaskGraphic); });
+    return hides;
 }
 
 bool StartsOwnUnit(const GameObject* go) {
-    for (Canvas* c : go->GetComponents<Canvas>()) {
-        if (c->IsActiveAndEnabled() && c->SortsOnItsOwn()) return true;
-    }
-    return false;
+    bool starts = false;
+    go->ForEachComponent<Canvas>(
+        [&](Canvas& c) { starts = starts || (c.IsActiveAndEnabled() && c.SortsOnItsOwn()); });
+    return starts;
 }
 
 void Visit(const Transform* t, State s, CanvasUnit& unit, bool isUnitRoot) {
@@ -74,22 +72,25 @@ void Visit(const Transform* t, State s, CanvasUnit& unit, bool isUnitRoot) {
     ApplyGroups(go, s);
     ApplyMasks(go, s);
     const bool hidden = HidesOwnGraphic(go);
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (!g->IsActiveAndEnabled()) continue;
-        unit.graphics.push_back({g, s.clipped, s.clip, s.alpha, s.blocksRaycasts, !hidden});
-    }
+    go->ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.IsActiveAndEnabled())
+            unit.graphics.push_back({&g, s.clipped, s.clip, s.alpha, s.blocksRaycasts, !hidden});
+    });
     for (int i = 0; i < t->ChildCount(); ++i) Visit(t->GetChild(i), s, unit, false);
+}
+
+// What the objects above `t` pass down to its children, applied from the root down.
+void ApplyAbove(const Transform* t, State& s) {
+    if (t == nullptr) return;
+    ApplyAbove(t->Parent(), s);
+    ApplyGroups(t->gameObject(), s);
+    ApplyMasks(t->gameObject(), s);
 }
 
 // What the objects above a nested unit's root pass down to it.
 State Inherited(const Transform* root) {
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = root->Parent(); t != nullptr; t = t->Parent()) chain.push_back(t->gameObject());
     State s;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        ApplyGroups(*it, s);
-        ApplyMasks(*it, s);
-    }
+    ApplyAbove(root->Parent(), s);
     return s;
 }
 
@@ -109,7 +110,9 @@ void CollectUnits(std::vector<CanvasUnit>& units) {
         Visit(c->transform(), start, u, true);
     }
     units.resize(used);
-    std::stable_sort(units.begin(), units.end(), [](const CanvasUnit& a, const CanvasUnit& b) {
+    // Enable sequences are unique, so the order is total and an unstable sort (which needs no buffer)
+    // gives what a stable one would.
+    std::sort(units.begin(), units.end(), [](const CanvasUnit& a, const CanvasUnit& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
     });
 }

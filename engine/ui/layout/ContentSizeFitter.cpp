@@ -9,6 +9,16 @@ void ContentSizeFitter::Awake() {
     EnsureRectTransform(gameObject());
 }
 
+void ContentSizeFitter::CollectLayoutInputs(LayoutInputs& out) const {
+    out.Clear();
+    out.Add(static_cast<int>(horizontalFit));
+    out.Add(static_cast<int>(verticalFit));
+    const auto* rt = GetComponent<RectTransform>();
+    if (rt == nullptr) return;
+    out.Add(rt->ParentSize());
+    out.AddLayoutSizes(rt);
+}
+
 void ContentSizeFitter::SetLayout() {
     auto* rt = GetComponent<RectTransform>();
     if (rt == nullptr) return;

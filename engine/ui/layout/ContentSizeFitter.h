@@ -4,16 +4,20 @@
 // children's fitters before their parents', so a group can wrap fitted children in the same pass.
 
 #include "engine/core/Component.h"
+#include "engine/ui/layout/LayoutDriver.h"
 
 namespace zeph::engine {
 
-class ContentSizeFitter : public ComponentT<ContentSizeFitter> {
+class ContentSizeFitter : public ComponentT<ContentSizeFitter>, public LayoutDriver {
   public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Awake() override;
+    void OnEnable() override { JoinRefresh(this); }
+    void OnDisable() override { LeaveRefresh(); }
+    void CollectLayoutInputs(LayoutInputs& out) const override;
     // Sizes the rect now: width first, since a wrapped text's height depends on it.
     void SetLayout();
 };

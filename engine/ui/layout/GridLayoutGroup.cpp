@@ -24,7 +24,7 @@ int FitCount(float space, float cell, float gap) {
 }  // namespace
 
 LayoutGroup::Sizes GridLayoutGroup::Totals(int axis) const {
-    const int n = static_cast<int>(RectChildren().size());
+    const int n = RectChildCount();
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const float cell = axis == 0 ? cellSize.x : cellSize.y;
     const float gap = axis == 0 ? spacing.x : spacing.y;
@@ -59,10 +59,22 @@ LayoutGroup::Sizes GridLayoutGroup::Totals(int axis) const {
     return {min, std::max(min, preferred), 0.0f};
 }
 
+void GridLayoutGroup::CollectSettings(LayoutInputs& out) const {
+    out.Add(cellSize.x);
+    out.Add(cellSize.y);
+    out.Add(spacing.x);
+    out.Add(spacing.y);
+    out.Add(static_cast<int>(startCorner));
+    out.Add(static_cast<int>(startAxis));
+    out.Add(static_cast<int>(constraint));
+    out.Add(constraintCount);
+}
+
 void GridLayoutGroup::SetLayout() {
     const RectTransform* rt = Rect();
     if (rt == nullptr) return;
-    const auto children = RectChildren();
+    std::vector<RectTransform*>& children = children_;
+    RectChildren(children);
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const UiRect r = rt->rect();

@@ -25,6 +25,7 @@ class GridLayoutGroup : public ComponentT<GridLayoutGroup, LayoutGroup> {
 
   protected:
     [[nodiscard]] Sizes Totals(int axis) const override;
+    void CollectSettings(LayoutInputs& out) const override;
 
   private:
     [[nodiscard]] int ConstraintCount() const { return constraintCount < 1 ? 1 : constraintCount; }

@@ -18,7 +18,7 @@ float Property(const RectTransform* rt, Get get, float fallback) {
     for (int i = 0; i < go->ComponentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-        const auto* e = dynamic_cast<const ILayoutElement*>(c);
+        const auto* e = c->As<const ILayoutElement>();
         if (e == nullptr) continue;
         const float v = get(*e);
         if (!(v >= 0.0f)) continue;  // unset (or not a number)
@@ -64,10 +64,10 @@ float GetFlexibleSize(const RectTransform* rt, int axis) {
 
 bool IgnoresLayout(const RectTransform* rt) {
     if (rt == nullptr) return true;
-    for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) {
-        if (e->IsActiveAndEnabled() && e->ignoreLayout) return true;
-    }
-    return false;
+    bool ignores = false;
+    rt->gameObject()->ForEachComponent<LayoutElement>(
+        [&](LayoutElement& e) { ignores = ignores || (e.IsActiveAndEnabled() && e.ignoreLayout); });
+    return ignores;
 }
 
 }  // namespace zeph::engine::layout_utility

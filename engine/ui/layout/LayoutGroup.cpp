@@ -27,17 +27,38 @@ RectTransform* LayoutGroup::Rect() const {
     return GetComponent<RectTransform>();
 }
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const {
-    std::vector<RectTransform*> out;
-    const Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        if (!child->ActiveInHierarchy()) continue;
-        auto* rt = child->GetComponent<RectTransform>();
-        if (rt == nullptr || layout_utility::IgnoresLayout(rt)) continue;
-        out.push_back(rt);
-    }
-    return out;
+RectTransform* LayoutGroup::LaidOutChild(const Transform* child) {
+    GameObject* go = child->gameObject();
+    if (!go->ActiveInHierarchy()) return nullptr;
+    auto* rt = go->GetComponent<RectTransform>();
+    return rt == nullptr || layout_utility::IgnoresLayout(rt) ? nullptr : rt;
+}
+
+void LayoutGroup::RectChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
+    ForEachRectChild([&](RectTransform* rt) { out.push_back(rt); });
+}
+
+int LayoutGroup::RectChildCount() const {
+    int n = 0;
+    ForEachRectChild([&](RectTransform*) { ++n; });
+    return n;
+}
+
+void LayoutGroup::CollectLayoutInputs(LayoutInputs& out) const {
+    out.Clear();
+    const RectTransform* rt = Rect();
+    out.Add(rt != nullptr ? rt->rect().size() : Vec2{});
+    out.Add(padding.left);
+    out.Add(padding.right);
+    out.Add(padding.top);
+    out.Add(padding.bottom);
+    out.Add(static_cast<int>(childAlignment));
+    CollectSettings(out);
+    ForEachRectChild([&](const RectTransform* child) {
+        out.Add(child);
+        out.AddLayoutSizes(child);
+    });
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
@@ -83,12 +104,23 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform* child, int
     if (expand) out.flexible = std::max(out.flexible, 1.0f);
 }
 
+void HorizontalOrVerticalLayoutGroup::CollectSettings(LayoutInputs& out) const {
+    out.Add(spacing);
+    out.Add(childForceExpandWidth);
+    out.Add(childForceExpandHeight);
+    out.Add(childControlWidth);
+    out.Add(childControlHeight);
+    out.Add(reverseArrangement);
+    out.Add(vertical_);
+}
+
 LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const bool alongOther = vertical_ != (axis == 1);
     Sizes total{pad, pad, 0.0f};
-    const auto children = RectChildren();
-    for (const RectTransform* child : children) {
+    bool any = false;
+    ForEachRectChild([&](const RectTransform* child) {
+        any = true;
         Sizes s;
         ChildSizes(child, axis, s);
         if (alongOther) {
@@ -100,8 +132,8 @@ LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
             total.preferred += s.preferred + spacing;
             total.flexible += s.flexible;
         }
-    }
-    if (!alongOther && !children.empty()) {
+    });
+    if (!alongOther && any) {
         total.min -= spacing;
         total.preferred -= spacing;
     }
@@ -122,7 +154,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float alignment = AlignmentOnAxis(axis);
     const bool alongOther = vertical_ != (axis == 1);
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    auto children = RectChildren();
+    // Totals (below) walks the children on its own, so this list is not disturbed while it is in use.
+    std::vector<RectTransform*>& children = children_;
+    RectChildren(children);
     if (reverseArrangement) std::reverse(children.begin(), children.end());
 
     if (alongOther) {

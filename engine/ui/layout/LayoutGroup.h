@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/layout/LayoutDriver.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 #include <vector>
@@ -27,13 +28,16 @@ struct RectOffset {
 // The nine alignments are the text's.
 using ChildAlignment = TextAnchor;
 
-class LayoutGroup : public ComponentT<LayoutGroup>, public ILayoutElement {
+class LayoutGroup : public ComponentT<LayoutGroup>, public ILayoutElement, public LayoutDriver {
   public:
     RectOffset padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
     void Awake() override;
+    void OnEnable() override { JoinRefresh(this); }
+    void OnDisable() override { LeaveRefresh(); }
     virtual void SetLayout() = 0;
+    void CollectLayoutInputs(LayoutInputs& out) const override;
 
     [[nodiscard]] float minWidth() const override { return Totals(0).min; }
     [[nodiscard]] float preferredWidth() const override { return Totals(0).preferred; }
@@ -50,8 +54,20 @@ class LayoutGroup : public ComponentT<LayoutGroup>, public ILayoutElement {
         float min = 0, preferred = 0, flexible = 0;
     };
     [[nodiscard]] virtual Sizes Totals(int axis) const = 0;
+    // The settings of the kind of group.
+    virtual void CollectSettings(LayoutInputs& out) const = 0;
 
-    [[nodiscard]] std::vector<RectTransform*> RectChildren() const;
+    // The children the group places, in sibling order, into `out` (cleared first).
+    void RectChildren(std::vector<RectTransform*>& out) const;
+    // The same one by one, for sums that keep no list.
+    template <class F>
+    void ForEachRectChild(F&& fn) const {
+        const Transform* t = transform();
+        for (int i = 0; i < t->ChildCount(); ++i) {
+            if (RectTransform* rt = LaidOutChild(t->GetChild(i))) fn(rt);
+        }
+    }
+    [[nodiscard]] int RectChildCount() const;
     [[nodiscard]] RectTransform* Rect() const;
     [[nodiscard]] float AlignmentOnAxis(int axis) const;
     // Where children that need `required` (padding excluded) start, after the padding and alignment.
@@ -59,6 +75,12 @@ class LayoutGroup : public ComponentT<LayoutGroup>, public ILayoutElement {
     // Anchors the child to the group's top-left corner and places it `pos` in from it (down for y).
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
+
+    // Kept between layouts so that placing children allocates nothing once it has room for them.
+    std::vector<RectTransform*> children_;
+
+  private:
+    [[nodiscard]] static RectTransform* LaidOutChild(const Transform* child);
 };
 
 class HorizontalOrVerticalLayoutGroup : public ComponentT<HorizontalOrVerticalLayoutGroup, LayoutGroup> {
@@ -76,6 +98,7 @@ class HorizontalOrVerticalLayoutGroup : public ComponentT<HorizontalOrVerticalLa
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     [[nodiscard]] Sizes Totals(int axis) const override;
+    void CollectSettings(LayoutInputs& out) const override;
 
   private:
     void ChildSizes(const RectTransform* child, int axis, Sizes& out) const;

@@ -7,7 +7,7 @@ namespace zeph {
 IPoolRecycle* IPoolRecycle::Find(const engine::GameObject* obj) {
     if (!obj) return nullptr;
     for (int i = 0; i < obj->ComponentCount(); ++i) {
-        if (auto* hooks = dynamic_cast<IPoolRecycle*>(obj->GetComponentAt(i))) return hooks;
+        if (auto* hooks = obj->GetComponentAt(i)->As<IPoolRecycle>()) return hooks;
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <string>
 
 namespace zeph::engine {
@@ -247,6 +248,29 @@ TEST_F(RenderPass, ScreenshotIsAPngOfTheVirtualScreen) {
     log::Capture capture;
     EXPECT_FALSE(RenderSystem::SaveScreenshot((test::OutputDir() / "no-such-dir" / "x.png").string()));
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+}
+
+// On the null target nothing is rasterised until a screenshot is asked for; then the last frame's draw
+// list is, to the same pixels as the offscreen target draws.
+TEST_F(RenderPass, ScreenshotFromTheNullTargetMatchesTheOffscreenOne) {
+    AddSprite("Sprite", {0.5f, 0.25f, 0}, kRed);
+    AddSprite("Over", {0.6f, 0.3f, 0}, kGreen, 30, 10);
+    std::string paths[2];
+    const RenderTargetKind kinds[2] = {RenderTargetKind::Auto, RenderTargetKind::Null};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(RenderSystem::Init({.headless = true, .width = 300, .height = 500, .target = kinds[i]}));
+        Frame(2);
+        paths[i] = (test::OutputDir() / ("screenshot_target" + std::to_string(i) + ".png")).string();
+        ASSERT_TRUE(RenderSystem::SaveScreenshot(paths[i]));
+    }
+    SDL_Surface* a = IMG_Load(paths[0].c_str());
+    SDL_Surface* b = IMG_Load(paths[1].c_str());
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
 }
 
 // Before Init and without a camera the pass logs once and carries on.

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 
@@ -177,6 +178,44 @@ TEST_F(EventSystemTest, CanceledTouchAndDestroyedTargetAreSafe) {
     DestroyImmediate(rec->gameObject());
     Release();
     EXPECT_EQ(log, (std::vector<std::string>{"t.Enter", "t.Down"}));
+}
+
+// More handlers of one kind than the sender keeps on the stack: every one hears the event in component
+// order, and one destroyed by an earlier handler is skipped.
+class Counter : public ComponentT<Counter>, public IPointerClickHandler {
+  public:
+    void OnPointerClick(PointerEventData&) override {
+        order->push_back(id);
+        if (victim != nullptr) DestroyImmediate(victim);
+        victim = nullptr;
+    }
+    int id = 0;
+    std::vector<int>* order = nullptr;
+    Component* victim = nullptr;
+};
+
+TEST_F(EventSystemTest, EveryHandlerOfAnObjectHearsItsEventEvenPastTheInlineCount) {
+    GameObject* go = GameObject::Create("many");
+    std::vector<int> order;
+    std::vector<Counter*> counters;
+    const int n = static_cast<int>(execute_events::kInlineHandlers) + 3;
+    for (int i = 0; i < n; ++i) {
+        Counter* c = go->AddComponent<Counter>();
+        c->id = i;
+        c->order = &order;
+        counters.push_back(c);
+    }
+    counters[1]->victim = counters[n - 1];  // beyond the inline ones
+    counters[2]->victim = counters[3];      // among them
+    PointerEventData data;
+    EXPECT_TRUE(execute_events::Execute<IPointerClickHandler>(
+        go, [&](IPointerClickHandler& h) { h.OnPointerClick(data); }));
+    std::vector<int> expected;
+    for (int i = 0; i < n; ++i) {
+        if (i != 3 && i != n - 1) expected.push_back(i);
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_FALSE(execute_events::Execute<IDragHandler>(go, [](IDragHandler&) {}));
 }
 
 }  // namespace

@@ -203,5 +203,71 @@ TEST_F(LayoutTest, SizeFitterWrapsAGroupOfFittedChildren) {
     EXPECT_NEAR(group->rect().height, 10 + 30 + 10, 1e-3f);
 }
 
+// A group that counts its layouts, to see when the refresh runs it.
+class CountingGroup : public ComponentT<CountingGroup, VerticalLayoutGroup> {
+  public:
+    void SetLayout() override {
+        ++layouts;
+        VerticalLayoutGroup::SetLayout();
+    }
+    int layouts = 0;
+};
+
+// The loop lays a canvas out once the frame's changes are made, and not at all in a frame in which
+// nothing the layout reads changed: not its settings, its children, their sizes nor their order.
+TEST_F(LayoutTest, CanvasIsLaidOutOnlyWhenWhatItsLayoutReadsChanges) {
+    auto* counting = group->gameObject()->AddComponent<CountingGroup>();
+    counting->childControlWidth = false;
+    counting->childForceExpandHeight = false;
+    RectTransform* a = Child(100, 50, -1, 50);
+    RectTransform* b = Child(100, 50, -1, 70);
+    auto layoutsAfter = [&](auto change) {
+        const int before = counting->layouts;
+        change();
+        StepFrame();
+        return counting->layouts - before;
+    };
+    StepFrames(2);
+    EXPECT_EQ(layoutsAfter([] {}), 0);
+    EXPECT_NEAR(b->WorldBounds().y, 400 - 50 - 70, 1e-3f);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        float bottomOfB;  // where b ends up
+    } cases[] = {
+        {"a public setting", [&] { counting->spacing = 10; }, 400 - 50 - 10 - 70},
+        {"a child's preferred size",
+         [&] { a->gameObject()->GetComponent<LayoutElement>()->preferredHeightValue = 20; },
+         400 - 20 - 10 - 70},
+        {"the children's order", [&] { b->transform()->SetSiblingIndex(0); }, 400 - 70},
+        {"a child gone", [&] { a->gameObject()->SetActive(false); }, 400 - 70},
+        {"a child's rect set by hand",
+         [&] {
+             b->SetAnchoredPosition({0, 0});
+         },
+         400 - 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(layoutsAfter(c.change), 1);
+        EXPECT_NEAR(b->WorldBounds().y, c.bottomOfB, 1e-3f);
+        EXPECT_EQ(layoutsAfter([] {}), 0);
+    }
+}
+
+// A raycast lays out what changed since the frame's refresh, so a press between frames hits the new place.
+TEST_F(LayoutTest, RaycastSeesChangesMadeSinceTheLastFrame) {
+    group->gameObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    RectTransform* a = Child(600, 100, -1, 100);
+    RectTransform* b = Child(600, 100, -1, 100);
+    b->gameObject()->AddComponent<Image>();
+    StepFrame();
+    EXPECT_EQ(EventSystem::RaycastTop({300, 250}), b->gameObject());
+    a->gameObject()->GetComponent<LayoutElement>()->preferredHeightValue = 250;
+    EXPECT_EQ(EventSystem::RaycastTop({300, 250}), nullptr);
+    EXPECT_EQ(EventSystem::RaycastTop({300, 100}), b->gameObject());
+}
+
 }  // namespace
 }  // namespace zeph::engine::testing

@@ -134,5 +134,27 @@ TEST_F(RectTransformTest, WorldCornersAndHitTestFollowRotationAndScale) {
     EXPECT_FALSE(rt->ContainsScreenPoint({500, 1000}));
 }
 
+// A stretched child's rect comes from its parent's: it follows the child to a new parent, and a parent
+// whose RectTransform goes (or comes) at once.
+TEST_F(RectTransformTest, StretchedRectFollowsItsCurrentParent) {
+    RectTransform* parent = Parent();
+    RectTransform* other = MakeRect("other", parent->transform()->Parent(), 0, 0, 120, 80);
+    RectTransform* child = MakeRect("child", parent->transform(), 0, 0, 10, 10);
+    child->StretchToParent();
+    EXPECT_FLOAT_EQ(child->rect().width, 400.0f);
+    child->transform()->SetParent(other->transform(), false);
+    EXPECT_FLOAT_EQ(child->rect().width, 120.0f);
+    EXPECT_FLOAT_EQ(child->rect().height, 80.0f);
+
+    GameObject* bare = GameObject::Create("bare", other->transform());
+    child->transform()->SetParent(bare->transform(), false);
+    EXPECT_FLOAT_EQ(child->rect().width, 0.0f);  // no rect above: zero
+    RectTransform* late = bare->AddComponent<RectTransform>();
+    late->SetSizeDelta({64, 32});
+    EXPECT_FLOAT_EQ(child->rect().width, 64.0f);
+    DestroyImmediate(late);
+    EXPECT_FLOAT_EQ(child->rect().width, 0.0f);
+}
+
 }  // namespace
 }  // namespace zeph::engine::testing
