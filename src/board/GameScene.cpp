@@ -151,24 +151,31 @@ void BuildGame(Scene&) {
     RectTransform* ballTipRoot = Marker("ZeroRoot_ballStr", ui, 540, 1200);
     RectTransform* uiEffects = Marker("UIEffectRoot", ui, 540, 1200);
 
-    GameObject* screenObject = GameObject::Create("UIGameMain", canvasObject);
-    screenObject->SetActive(false);
-    EnsureRectTransform(screenObject)->StretchToParent();
-    auto* screen = screenObject->AddComponent<LevelScreenStandIn>();
-    Transform* s = screenObject->transform();
-    screen->topBorderTrans =
-        Marker("topBorderTrans", s, 540, 2400 * (0.5f + kBoardTop / (2 * kCameraSize)))->transform();
-    screen->viewTopTrans =
-        Marker("viewTopTrans", s, 540, 2400 * (0.5f + (kBoardTop - 0.2f) / (2 * kCameraSize)))->transform();
-    screen->launcherTrans = Marker("launcherTrans", s, 540, 330)->transform();
-    screen->nextBallTrans = Marker("nextBallTrans", s, 380, 250)->transform();
-    screen->exchangeBtnTrans = Marker("exchangeBtn", s, 380, 250)->transform();
-    screen->exchangePosTrans1 = Marker("exchangePosTrans1", s, 460, 380)->transform();
-    screen->exchangePosTrans2 = Marker("exchangePosTrans2", s, 460, 200)->transform();
-    screen->cancelTrans = Marker("cancelTrans", s, 540, 430)->transform();
-    screen->removeTrans = Marker("removeTrans", s, 900, 250)->transform();
-    screen->cupsUITrans = Marker("cupsUITrans", s, 540, 560)->transform();
-    screenObject->SetActive(true);
+    // The window host with the level screen when the screens are registered; else the plain stand-in.
+    GameObject* host = nullptr;
+    if (Templates::Has("UIRoot")) {
+        host = Templates::Instantiate("UIRoot", canvasObject->transform());
+    } else {
+        GameObject* screenObject = GameObject::Create("UIGameMain", canvasObject);
+        screenObject->SetActive(false);
+        EnsureRectTransform(screenObject)->StretchToParent();
+        auto* screen = screenObject->AddComponent<LevelScreenStandIn>();
+        Transform* s = screenObject->transform();
+        screen->topBorderTrans =
+            Marker("topBorderTrans", s, 540, 2400 * (0.5f + kBoardTop / (2 * kCameraSize)))->transform();
+        screen->viewTopTrans =
+            Marker("viewTopTrans", s, 540, 2400 * (0.5f + (kBoardTop - 0.2f) / (2 * kCameraSize)))
+                ->transform();
+        screen->launcherTrans = Marker("launcherTrans", s, 540, 330)->transform();
+        screen->nextBallTrans = Marker("nextBallTrans", s, 380, 250)->transform();
+        screen->exchangeBtnTrans = Marker("exchangeBtn", s, 380, 250)->transform();
+        screen->exchangePosTrans1 = Marker("exchangePosTrans1", s, 460, 380)->transform();
+        screen->exchangePosTrans2 = Marker("exchangePosTrans2", s, 460, 200)->transform();
+        screen->cancelTrans = Marker("cancelTrans", s, 540, 430)->transform();
+        screen->removeTrans = Marker("removeTrans", s, 900, 250)->transform();
+        screen->cupsUITrans = Marker("cupsUITrans", s, 540, 560)->transform();
+        screenObject->SetActive(true);
+    }
 
     // The board: Meshes holds the corner, the nodes and the balls, so they scroll together.
     GameObject* effects = Child("GameMainEffectRoot", nullptr);
@@ -234,6 +241,9 @@ void BuildGame(Scene&) {
     // The manager last: its creation reads the roots, and its first frame places the anchors and starts
     // the level.
     GameObject* poolsObject = Child("EasyPoolMgr", nullptr);
+    // The tip pools, when the screens are registered: the registry takes its children when it wakes.
+    for (const char* pool : {"UIMsgTip", "UIBallStrTip", "UIBallTip"})
+        if (Templates::Has(pool)) Templates::Instantiate(pool, poolsObject->transform());
     poolsObject->AddComponent<EasyPoolMgr>();
     GameObject* managerObject = Child("GameManager", nullptr);
     managerObject->SetActive(false);
@@ -253,6 +263,12 @@ void BuildGame(Scene&) {
     manager->mainCamera = camera;
     manager->Main_Camera = camera;
     managerObject->SetActive(true);
+    // The outer frame of the game screen is made after the manager, so that its start (a second level
+    // start) follows the manager's, and drawn under the host's windows.
+    if (host && Templates::Has("UIGameMainFrame")) {
+        GameObject* frame = Templates::Instantiate("UIGameMainFrame", canvasObject->transform());
+        if (frame) frame->transform()->SetSiblingIndex(host->transform()->GetSiblingIndex());
+    }
 }
 
 }  // namespace

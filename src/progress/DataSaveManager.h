@@ -5,8 +5,8 @@
 // committed to disk by that same tick, so a kill right after a win keeps them.
 
 #include "QelUtils/Singleton.h"
+#include "board/PropType.h"
 #include "progress/DataSave.h"
-#include "progress/PropType.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // ItemData: one reward item, a prop kind and a count (sign-in days, task rewards, boxes).
 
-#include "progress/PropType.h"
+#include "board/PropType.h"
 
 namespace zeph {
 

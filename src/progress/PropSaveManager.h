@@ -6,7 +6,7 @@
 #include "QelUtils/Singleton.h"
 #include "QelUtils/records/RecordFields.h"
 #include "QelUtils/records/SerializableDictionary.h"
-#include "progress/PropType.h"
+#include "board/PropType.h"
 
 #include <string>
 #include <string_view>

@@ -16,6 +16,7 @@
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"
 #include "progress/RecordFlushRegistry.h"
+#include "screens/ScreenServices.h"
 #include "startup/GameStartup.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         zeph::engine::RegisterGalleryScene();
         zeph::RegisterBehaviourDemo();
         zeph::RegisterGameScene();
+        zeph::InstallScreenServices();  // the window host, the level windows and the tips in scene "Game"
         if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
     };
 

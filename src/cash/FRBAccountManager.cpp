@@ -1,0 +1,12 @@
+#include "cash/FRBAccountManager.h"
+
+#include "QelUtils/LogOnce.h"
+
+namespace zeph {
+
+int FRBAccountManager::GetValue(AddType) {
+    LogOnce("FRBAccountManager.GetValue", "the practice grant");
+    return 0;
+}
+
+}  // namespace zeph

@@ -1,0 +1,31 @@
+#pragma once
+// The windows that later parts of the game fill: the game settings, the user settings, the home screen
+// and the ad box. Each is a window with its template already, so the game can open it; until it is
+// built, opening it logs once and it closes again (the home screen also ends the level, as leaving for
+// it does).
+
+#include "engine/core/Component.h"
+
+namespace zeph {
+
+class UIGameSetting : public engine::ComponentT<UIGameSetting> {
+  public:
+    void Init();
+};
+
+class UIUserSetting : public engine::ComponentT<UIUserSetting> {
+  public:
+    void Init();
+};
+
+class UIMain : public engine::ComponentT<UIMain> {
+  public:
+    void Init();
+};
+
+class UIPopBoxAd : public engine::ComponentT<UIPopBoxAd> {
+  public:
+    void Open();
+};
+
+}  // namespace zeph

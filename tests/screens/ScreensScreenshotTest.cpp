@@ -1,0 +1,111 @@
+// Screenshots of the head-up display and of every level window over it, left under the build folder
+// (screens-*.png) for a person to look at; each is also checked for being drawn at all.
+
+#include "GameScreensFixture.h"
+#include "QelUtils/QelEvents/GameEvents.h"
+#include "engine/app/Rendering.h"
+#include "engine/render/DrawList.h"
+#include "online/OSGameManager.h"
+#include "screens/UIGameAddBall.h"
+#include "screens/UIGameAddProp.h"
+#include "screens/UIGameFail.h"
+#include "screens/UIGameOver.h"
+#include "screens/UIGameWin.h"
+#include "screens/UIReceiveTip.h"
+#include "tests/support/OutputDir.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace zeph::testing {
+namespace {
+
+class ScreensScreenshotTest : public GameScreensFixture {
+  protected:
+    void SetUp() override {
+        GameScreensFixture::SetUp();
+        engine::RenderSystem::Shutdown();
+        engine::RenderSystemDef def;
+        def.target = engine::RenderTargetKind::Null;  // a screenshot rasterises its frame alone
+        ASSERT_TRUE(engine::StartRendering(def));
+    }
+    void TearDown() override {
+        engine::PlayerLoop::Shutdown();
+        engine::PlayerLoop::ClearHooks();
+        engine::RenderSystem::Shutdown();
+        GameScreensFixture::TearDown();
+    }
+    static void Shot(const std::string& name) {
+        const std::filesystem::path path = testsupport::OutputDir() / ("screens-" + name + ".png");
+        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
+        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), 10u) << name;
+    }
+};
+
+TEST_F(ScreensScreenshotTest, DisplayAndEveryLevelWindow) {
+    LoadGame();
+    GameData::I().mLv = 4;
+    GlobalEvent::Dispatcher(GameEvents::Game_Start);
+    for (int i = 0; i < 600 && GameManager::GetGameStatus() != GameStatus::idle; ++i) Frames(1);
+    OSGameManager::EnsureSessionObject()->GetComponent<OSGameManager>()->isDsaSw = true;
+    GlobalEvent::Dispatcher<bool>(GameEvents::OnRefreshProp_Box, true);
+    GameData::I().mScore = 1250;
+    GameData::I().mStarProgress = 0.75f;
+    GlobalEvent::Dispatcher(GameEvents::Data_Score_Dirty);
+    GlobalEvent::Dispatcher<int>(GameEvents::Data_StarProgress_Dirty, 1);
+    Frames(70);
+    Shot("hud");
+
+    struct Window {
+        const char* name;
+        std::function<engine::Component*()> open;
+    };
+    const Window windows[] = {
+        {"win",
+         [] {
+             auto* w = Host().GetWindow<UIGameWin>(true);
+             w->Init();
+             return w;
+         }},
+        {"fail",
+         [] {
+             auto* w = Host().GetWindow<UIGameFail>(true);
+             w->Init();
+             return w;
+         }},
+        {"addball",
+         [] {
+             auto* w = Host().GetWindow<UIGameAddBall>(true);
+             w->Init();
+             return w;
+         }},
+        {"addprop",
+         [] {
+             auto* w = Host().GetWindow<UIGameAddProp>(true);
+             w->Init(PropType::Colouring);
+             return w;
+         }},
+        {"over",
+         [] {
+             auto* w = Host().GetWindow<UIGameOver>(true);
+             w->Init();
+             return w;
+         }},
+        {"receive",
+         [] {
+             auto* w = Host().GetWindow<UIReceiveTip>(true);
+             w->Init({ItemData(PropType::Bomb, 2), ItemData(PropType::Laser, 1), ItemData(PropType::Flash, 3),
+                      ItemData(PropType::Colouring, 1), ItemData(PropType::Bomb, 5)});
+             return w;
+         }},
+    };
+    for (const Window& w : windows) {
+        engine::Component* window = w.open();
+        Frames(150);
+        Shot(w.name);
+        window->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace zeph::testing

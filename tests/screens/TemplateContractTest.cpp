@@ -1,0 +1,185 @@
+// Every name and shape that a handler, a pool or a field looks up exists in the templates, and every
+// window the game opens has a template that closes by hiding.
+
+#include "QelUI/UIPopAnimate.h"
+#include "QelUtils/pools/BhvEasyPool.h"
+#include "ScreensTestSupport.h"
+#include "cash/UIPopProductReferral.h"
+#include "cash/UIRBGainRedBag.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/widgets/Button.h"
+#include "progress/UIGameSignIn.h"
+#include "screens/BallTip.h"
+#include "screens/LaterWindows.h"
+#include "screens/MsgTip.h"
+#include "screens/ScreenTemplates.h"
+#include "screens/UIGameAddBall.h"
+#include "screens/UIGameAddProp.h"
+#include "screens/UIGameFail.h"
+#include "screens/UIGameMain.h"
+#include "screens/UIGameOver.h"
+#include "screens/UIGameWin.h"
+#include "screens/UIManager.h"
+#include "screens/UIReceiveTip.h"
+#include "screens/ZephUIGameMain.h"
+
+#include <string>
+#include <vector>
+
+namespace zeph::testing {
+namespace {
+
+using engine::GameObject;
+
+class TemplateContractTest : public ScreensTest {
+  protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        RegisterScreenTemplates();
+        holder = GameObject::Create("holder");
+        holder->SetActive(false);  // nothing built here wakes
+    }
+    GameObject* Build(const char* name) {
+        GameObject* built = engine::Templates::Instantiate(name, holder->transform());
+        EXPECT_NE(built, nullptr) << name;
+        return built;
+    }
+    static bool HasButton(GameObject* root, const std::string& name) {
+        for (engine::Button* b : root->GetComponentsInChildren<engine::Button>(true))
+            if (b->gameObject()->Name() == name) return true;
+        return false;
+    }
+    // Three marks, each with a first child when `litChild`.
+    static void ExpectStars(engine::Transform* root, bool litChild) {
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->ChildCount(), 3);
+        if (!litChild) return;
+        for (int i = 0; i < 3; ++i) EXPECT_GE(root->GetChild(i)->ChildCount(), 1) << i;
+    }
+    GameObject* holder = nullptr;
+};
+
+TEST_F(TemplateContractTest, HandlersFindTheirButtons) {
+    struct Case {
+        const char* templateName;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"UIRoot", {"btn_1", "btn_2", "btn_3", "btn_4", "exchangeBtn", "pausebtn", "boxBtn", "qipao"}},
+        {"UIGameMainFrame", {"btnSet", "box", "btnMoreGame"}},
+        {"UIGameWin", {"mapBtn", "nextBtn", "rewardBtn", "btnMore"}},
+        {"UIGameFail", {"mapBtn", "againBtn"}},
+        {"UIGameAddBall", {"closeBtn", "advBtn"}},
+        {"UIGameAddProp", {"closeBtn", "noneedBtn", "advBtn"}},
+        {"UIGameOver", {"btnReplay"}},
+        {"UIReceiveTip", {"btnClose"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = Build(c.templateName);
+        ASSERT_NE(root, nullptr);
+        for (const std::string& name : c.buttons)
+            EXPECT_TRUE(HasButton(root, name)) << c.templateName << ": " << name;
+    }
+}
+
+TEST_F(TemplateContractTest, DisplayFieldsAndShapesAreFilled) {
+    GameObject* root = Build("UIRoot");
+    ASSERT_NE(root, nullptr);
+    auto* hud = root->GetComponentInChildren<UIGameMain>(true);
+    ASSERT_NE(hud, nullptr);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(hud->txtPropArr[i]) << i;
+        EXPECT_TRUE(hud->childPropArr[i]) << i;
+        EXPECT_EQ(hud->childPropArr[i]->GetMaxIndex(), 2) << i;
+    }
+    EXPECT_EQ(hud->PropBtnTrans->ChildCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(hud->PropBtnTrans->GetChild(i)->gameObject()->Name(), "btn_" + std::to_string(i + 1));
+    ExpectStars(hud->starRoot.Get(), true);
+    for (const auto* h : {&hud->exchangeBtnTrans, &hud->paokouTrans, &hud->nextBallTrans,
+                          &hud->TopBorderTrans, &hud->ViewTopTrans, &hud->CancelTrans, &hud->RemoveTrans,
+                          &hud->ExchangePos_1, &hud->ExchangePos_2, &hud->CupsUITrans, &hud->RandomBallBtn})
+        EXPECT_TRUE(*h);
+    EXPECT_TRUE(hud->LvText && hud->ScoreText && hud->BallNumText && hud->imgStarPg && hud->propBtnRoot &&
+                hud->cupsRoot && hud->m_ShootBallGuide && hud->m_ShootRefringenceBallGuide &&
+                hud->m_UsePropGuide);
+    auto* host = root->GetComponentInChildren<UIManager>(true);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(hud->transform()->Parent(), host->transform());
+    ASSERT_EQ(host->mEnterList.size(), 1u);
+    EXPECT_EQ(host->mEnterList[0].Get(), hud->gameObject());
+    auto* frame = Build("UIGameMainFrame")->GetComponent<Zeph::UIGameMain>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->box && frame->trsGameMainRoot);
+
+    GameObject* win = Build("UIGameWin");
+    auto* w = win->GetComponent<UIGameWin>();
+    ExpectStars(w->starRoot.Get(), false);
+    EXPECT_EQ(w->starpsRoot->ChildCount(), 3);
+    EXPECT_EQ(w->uISwitchChild->GetMaxIndex(), 2);
+    EXPECT_TRUE(w->LvText && w->ScoreText && w->coinNumText && w->_animCall && w->pop);
+    auto* f = Build("UIGameFail")->GetComponent<UIGameFail>();
+    ExpectStars(f->starRoot.Get(), false);
+    EXPECT_EQ(f->starpsRoot->ChildCount(), 3);
+    auto* prop = Build("UIGameAddProp")->GetComponent<UIGameAddProp>();
+    EXPECT_EQ(prop->propState->GetMaxIndex(), 4);
+    auto* ball = Build("UIGameAddBall")->GetComponent<UIGameAddBall>();
+    EXPECT_TRUE(ball->advText_1 && ball->advText_2 && ball->rewardNumTxt);
+}
+
+TEST_F(TemplateContractTest, TipPoolsCarryTheirTips) {
+    struct Case {
+        const char* pool;
+        bool (*has)(GameObject*);
+    };
+    const Case cases[] = {
+        {"UIMsgTip", [](GameObject* t) { return t->GetComponent<MsgTip>() != nullptr; }},
+        {"UIBallStrTip", [](GameObject* t) { return t->GetComponent<BallStrTip>() != nullptr; }},
+        {"UIBallTip", [](GameObject* t) { return t->GetComponent<BallTip>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        GameObject* pool = Build(c.pool);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->Name(), c.pool);
+        auto* bhv = pool->GetComponent<BhvEasyPool>();
+        ASSERT_NE(bhv, nullptr) << c.pool;
+        ASSERT_TRUE(bhv->cloneObject) << c.pool;
+        EXPECT_TRUE(c.has(bhv->cloneObject.Get())) << c.pool;
+    }
+}
+
+template <class W>
+void ExpectTemplate(UIManager& host, const char* name) {
+    const std::string found = host.GetFromTemplate<W>();
+    EXPECT_FALSE(found.empty()) << name;
+}
+
+TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHiding) {
+    GameObject* root = Build("UIRoot");
+    auto* host = root->GetComponentInChildren<UIManager>(true);
+    ExpectTemplate<UIGameWin>(*host, "UIGameWin");
+    ExpectTemplate<UIGameFail>(*host, "UIGameFail");
+    ExpectTemplate<UIGameAddBall>(*host, "UIGameAddBall");
+    ExpectTemplate<UIGameAddProp>(*host, "UIGameAddProp");
+    ExpectTemplate<UIGameOver>(*host, "UIGameOver");
+    ExpectTemplate<UIGameSetting>(*host, "UIGameSetting");
+    ExpectTemplate<UIUserSetting>(*host, "UIUserSetting");
+    ExpectTemplate<UIMain>(*host, "UIMain");
+    ExpectTemplate<UIGameSignIn>(*host, "UIGameSignIn");
+    ExpectTemplate<UIReceiveTip>(*host, "UIReceiveTip");
+    ExpectTemplate<UIPopBoxAd>(*host, "UIPopBoxAd");
+    ExpectTemplate<UIRBGainRedBag>(*host, "UIRBGainRedBag");
+    ExpectTemplate<UIPopProductReferral>(*host, "UIPopProductReferral");
+    for (const std::string& name : host->mTemplateList) {
+        GameObject* window = Build(name.c_str());
+        ASSERT_NE(window, nullptr) << name;
+        auto* pop = window->GetComponent<UIPopAnimate>();
+        ASSERT_NE(pop, nullptr) << name;
+        EXPECT_TRUE(pop->isFadeOutDisable) << name;
+        EXPECT_FALSE(pop->isAutoStartAnimate) << name;
+        EXPECT_FALSE(pop->isAutoEndAnimate) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zeph::testing
