@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cmath>
 #include <span>
@@ -22,6 +23,7 @@ constexpr float kDegToRad = 0.017453292f;
 struct GridTables {
     const NeighbourList<6>* near6 = &BoardGrid::Near6(0);
     std::array<std::uint8_t, BoardGrid::kCellCount> row{};
+    std::array<std::uint16_t, BoardGrid::kCellCount> colBit{};  // 1 << (column - 1)
     // The terms of BoardGrid::Centre, so that start + terms gives its very result.
     std::array<float, BoardGrid::kCellCount> rowShift{}, colShift{}, rowDrop{};
     GridTables() {
@@ -30,15 +32,17 @@ struct GridTables {
             const auto k = static_cast<std::size_t>(i);
             const int r = BoardGrid::Row(c);
             row[k] = static_cast<std::uint8_t>(r);
+            colBit[k] = static_cast<std::uint16_t>(1u << (BoardGrid::Col(c) - 1));
             rowShift[k] = r % 2 != 0 ? BoardGrid::kHalfPitch : BoardGrid::kPitch;
             colShift[k] = static_cast<float>(BoardGrid::Col(c) - 1) * BoardGrid::kPitch;
             rowDrop[k] = static_cast<float>(r - 1) * BoardGrid::kPitch * BoardGrid::kRowFactor;
         }
     }
 };
+// Built before main (BoardGrid's own tables are made on first use), so that reading it costs no guard.
+const GridTables gridTables;
 const GridTables& Grid() {
-    static const GridTables tables;
-    return tables;
+    return gridTables;
 }
 std::span<const CellIndex> Near6(CellIndex c) {
     return Grid().near6[c].view();
@@ -75,19 +79,15 @@ BallId ShotBoard::NewBall(BallColor kindOf) {
     } else {
         id = static_cast<BallId>(balls_.size());
         balls_.emplace_back();
-        live_.push_back(false);
+        live_.push_back(0);
         awaitLinks_.emplace_back();
     }
     balls_[Slot(id)] = BallState{};
     balls_[Slot(id)].kind = kindOf;
     balls_[Slot(id)].redPacket = kindOf == BallColor::redPacket;
-    live_[Slot(id)] = true;
+    live_[Slot(id)] = 1;
     awaitLinks_[Slot(id)] = {};
     return id;
-}
-
-bool ShotBoard::Live(BallId id) const {
-    return id >= 0 && Slot(id) < live_.size() && live_[Slot(id)];
 }
 
 void ShotBoard::FreeBall(BallId id) {
@@ -95,18 +95,18 @@ void ShotBoard::FreeBall(BallId id) {
     const CellIndex cell = Ball(id).cell;
     if (cell != kNoCell && At(cell) == id) ChessRemove(cell);
     RemoveChessByAwaitDestroyDic(id);
-    live_[Slot(id)] = false;
+    live_[Slot(id)] = 0;
     free_.push_back(id);
 }
 
 void ShotBoard::Clear() {
     chess_.Clear();
-    rowCount_.fill(0);
+    rowBits_.fill(0);
     awaitOrder_.clear();
     awaitNewest_.assign(BoardGrid::kCellCount, kNoBall);
     free_.clear();
     for (std::size_t i = balls_.size(); i-- > 0;) {
-        live_[i] = false;
+        live_[i] = 0;
         awaitLinks_[i] = {};
         free_.push_back(static_cast<BallId>(i));
     }
@@ -116,14 +116,6 @@ void ShotBoard::Clear() {
 
 // ---- dictionaries ------------------------------------------------------------------------------------
 
-namespace {
-ShotListener silentListener;
-}  // namespace
-
-ShotListener& ShotBoard::Heard() const {
-    return listener_ ? *listener_ : silentListener;
-}
-
 engine::Vec3 ShotBoard::Centre(CellIndex cell) const {
     const GridTables& g = Grid();
     const auto k = static_cast<std::size_t>(cell);
@@ -132,12 +124,14 @@ engine::Vec3 ShotBoard::Centre(CellIndex cell) const {
 }
 
 void ShotBoard::ChessSet(CellIndex cell, BallId id) {
-    if (!chess_.Contains(cell)) ++rowCount_[static_cast<std::size_t>(RowOf(cell))];
-    chess_.Set(cell, id);
+    if (chess_.Set(cell, id))
+        rowBits_[static_cast<std::size_t>(RowOf(cell))] |= Grid().colBit[static_cast<std::size_t>(cell)];
 }
 
 void ShotBoard::ChessRemove(CellIndex cell) {
-    if (chess_.Remove(cell)) --rowCount_[static_cast<std::size_t>(RowOf(cell))];
+    if (chess_.Remove(cell))
+        rowBits_[static_cast<std::size_t>(RowOf(cell))] &=
+            static_cast<std::uint16_t>(~Grid().colBit[static_cast<std::size_t>(cell)]);
 }
 
 BallId ShotBoard::AwaitAt(CellIndex cell) const {
@@ -194,14 +188,14 @@ float ShotBoard::RowY(int row) const {
 
 int ShotBoard::GetLowestRow() const {
     for (int row = BoardGrid::kRows; row >= 1; --row)
-        if (rowCount_[static_cast<std::size_t>(row)] > 0) return row;
+        if (rowBits_[static_cast<std::size_t>(row)] != 0) return row;
     return 0;
 }
 
 int ShotBoard::GetTopViewRow() const {
     // Every cell of a row has the row's height, and lower rows lie lower.
     for (int row = 1; row <= BoardGrid::kRows; ++row)
-        if (rowCount_[static_cast<std::size_t>(row)] > 0 && RowY(row) <= viewTopY) return row;
+        if (rowBits_[static_cast<std::size_t>(row)] != 0 && RowY(row) <= viewTopY) return row;
     return BoardGrid::kRows;
 }
 
@@ -653,7 +647,8 @@ void ShotBoard::JoggleFlood(CellList& around, CellList& visited, CellIndex cell,
     if (!chess_.Contains(cell)) return;
     const std::size_t n = around.size();
     for (CellIndex m : Near6(cell)) {
-        if (!chess_.Contains(m)) continue;
+        // A cell already taken needs no second measure: it would not be added again.
+        if (!chess_.Contains(m) || around.Contains(m)) continue;
         const float distance = Vec3::Distance(Centre(m), centre) / kD;
         if (distance > 0.5f && distance <= radius) around.Add(m);
     }
@@ -755,9 +750,11 @@ void ShotBoard::CheckNearColouringBallInChessDic(CellIndex cell, CellList& out) 
 
 void ShotBoard::CheckNearFlashBallInChessDic(int row, CellList& out) const {
     out.Clear();
-    chess_.ForEach([&](CellIndex c, BallId) {
+    if (row < 1 || row > BoardGrid::kRows) return;
+    // In chessDic's order; the walk stops at the row's last ball.
+    const auto inRow = static_cast<std::size_t>(std::popcount(rowBits_[static_cast<std::size_t>(row)]));
+    for (CellIndex c = chess_.First(); c != kNoCell && out.size() < inRow; c = chess_.Next(c))
         if (RowOf(c) == row) out.Add(c);
-    });
 }
 
 void ShotBoard::CheckNearColourfulBallInChessDic(CellIndex cell, BallId ball, CellList& out) const {
@@ -868,48 +865,82 @@ void ShotBoard::CheckNearNotFallBallInChessDic(CellList& support, CellList& visi
         if (!visited.Contains(support[i])) CheckNearNotFallBallInChessDic(support, visited, support[i]);
 }
 
+namespace {
+
+using RowBits = std::uint16_t;
+
+// The cells of row r + 1 or r - 1 beside the cells `bits` of row r. Odd rows (11 cells) sit half a cell
+// left of even rows (10): column c of an odd row touches columns c - 1 and c of the even rows, column c of
+// an even row touches columns c and c + 1 of the odd rows.
+RowBits Beside(RowBits bits, int row) {
+    return row % 2 != 0 ? static_cast<RowBits>((bits | bits >> 1) & 0x3FF)
+                        : static_cast<RowBits>((bits | bits << 1) & 0x7FF);
+}
+
+// The runs of `cells` that hold a cell of `seed`.
+RowBits FillRuns(RowBits seed, RowBits cells) {
+    RowBits reached = seed & cells;
+    for (;;) {
+        const auto grown = static_cast<RowBits>((reached | reached << 1 | reached >> 1) & cells);
+        if (grown == reached) return reached;
+        reached = grown;
+    }
+}
+
+}  // namespace
+
 int ShotBoard::CheckFallBallInChessDic() {
-    CellList& falls = Scratch();
+    std::vector<CellIndex>& falls = falls_;
+    falls.clear();
     const bool all = IsFallAll();
     if (all) {
-        chess_.ForEach([&](CellIndex c, BallId) { falls.Add(c); });
+        chess_.ForEach([&](CellIndex c, BallId) { falls.push_back(c); });
     } else {
-        // The support: every ball reached in one step or more from a row-1 ball (the flood below, as a
-        // set; only membership counts here).
-        std::bitset<BoardGrid::kCellCount> support;
-        std::array<CellIndex, BoardGrid::kCellCount + BoardGrid::kColumns>
-            stack{};  // each cell once, row 1 twice
-        std::size_t top = 0;
-        for (int col = 1; col <= BoardGrid::kColumns; ++col) {
-            const CellIndex first = BoardGrid::Index(1, col);
-            if (chess_.Contains(first)) stack[top++] = first;
-        }
-        std::bitset<BoardGrid::kCellCount> expanded;
-        while (top > 0) {
-            const CellIndex c = stack[--top];
-            if (expanded[static_cast<std::size_t>(c)]) continue;
-            expanded[static_cast<std::size_t>(c)] = true;
-            for (CellIndex m : Near6(c)) {
-                if (!chess_.Contains(m) || support[static_cast<std::size_t>(m)]) continue;
-                support[static_cast<std::size_t>(m)] = true;
-                if (!expanded[static_cast<std::size_t>(m)]) stack[top++] = m;
+        // The support: every ball reached in one step or more from a row-1 ball. That is every ball
+        // connected to row 1, less the row-1 balls that touch no ball at all; it is computed a row of
+        // bits at a time, sweeping down and up until nothing more is reached (only membership counts).
+        const int lowest = GetLowestRow();
+        std::array<RowBits, BoardGrid::kRows + 2> support{};
+        support[1] = rowBits_[1];
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (int row = 2; row <= lowest; ++row) {
+                const auto r = static_cast<std::size_t>(row);
+                const RowBits seed = support[r] | Beside(support[r - 1], row - 1);
+                if ((seed & rowBits_[r] & ~support[r]) == 0) continue;
+                support[r] = FillRuns(seed, rowBits_[r]);
+                grew = true;
+            }
+            for (int row = lowest - 1; row >= 1; --row) {
+                const auto r = static_cast<std::size_t>(row);
+                const RowBits seed = support[r] | Beside(support[r + 1], row + 1);
+                if ((seed & rowBits_[r] & ~support[r]) == 0) continue;
+                support[r] = FillRuns(seed, rowBits_[r]);
+                grew = true;
             }
         }
-        for (CellIndex c = chess_.First(); c != kNoCell; c = chess_.Next(c)) {
-            const BallColor k = Ball(chess_.Get(c)).kind;
-            const bool rowOneStays = RowOf(c) == 1 && !kind::IsObstacle(k) && !kind::IsSpecial(k);
-            if (!support[static_cast<std::size_t>(c)] && !rowOneStays) falls.Add(c);
-        }
+        const RowBits top = rowBits_[1];
+        const auto touched = static_cast<RowBits>(top << 1 | top >> 1 | Beside(rowBits_[2], 2));
+        support[1] &= touched;
+        const GridTables& g = Grid();
+        chess_.ForEach([&](CellIndex c, BallId id) {
+            const auto k = static_cast<std::size_t>(c);
+            if ((support[g.row[k]] & g.colBit[k]) != 0) return;
+            const BallColor kindOf = Ball(id).kind;
+            if (g.row[k] == 1 && !kind::IsObstacle(kindOf) && !kind::IsSpecial(kindOf)) return;
+            falls.push_back(c);
+        });
     }
     if (!falls.empty() && !comboCounted) {
         comboCounted = true;
         Play().AddBallScoreCount();
     }
+    ShotListener& heard = Heard();
     auto drop = [&](std::size_t from) {
         for (std::size_t i = from; i < falls.size(); ++i) {
             const BallId id = At(falls[i]);
             if (id == kNoBall) continue;
-            Heard().OnColliderOff(id);
+            heard.OnColliderOff(id);
             FallNow(id, false, {});
             ChessRemove(falls[i]);
             AddChessToAwaitDestroyDic(id);
@@ -918,15 +949,13 @@ int ShotBoard::CheckFallBallInChessDic() {
     drop(0);
     if (!all && IsFallAll() && !chess_.Empty()) {
         const std::size_t from = falls.size();
-        chess_.ForEach([&](CellIndex c, BallId) { falls.Add(c); });
+        chess_.ForEach([&](CellIndex c, BallId) { falls.push_back(c); });
         drop(from);
     }
     comboIndex = -1;
     for (int i = 0; i < 4; ++i)
         if (static_cast<int>(falls.size()) > kFallBannerThresholds[i]) comboIndex = i;
-    const int fell = static_cast<int>(falls.size());
-    Release(falls);
-    return fell;
+    return static_cast<int>(falls.size());
 }
 
 // ---- scroll ------------------------------------------------------------------------------------------

@@ -62,7 +62,9 @@ class ShotBoard {
     void FreeBall(BallId id);
     [[nodiscard]] BallState& Ball(BallId id) { return balls_[static_cast<std::size_t>(id)]; }
     [[nodiscard]] const BallState& Ball(BallId id) const { return balls_[static_cast<std::size_t>(id)]; }
-    [[nodiscard]] bool Live(BallId id) const;
+    [[nodiscard]] bool Live(BallId id) const {
+        return id >= 0 && Slot(id) < live_.size() && live_[Slot(id)] != 0;
+    }
     // Every ball and every dictionary emptied.
     void Clear();
 
@@ -198,24 +200,27 @@ class ShotBoard {
     void Release(CellList& list) const;
 
     std::vector<BallState> balls_;
-    std::vector<bool> live_;
+    std::vector<std::uint8_t> live_;
     std::vector<BallId> free_;
     std::vector<AwaitLink> awaitLinks_;
     std::vector<BallId> awaitOrder_;
     std::vector<BallId> awaitNewest_;  // per cell
     CellDictionary<BallId> chess_;
 
-    [[nodiscard]] ShotListener& Heard() const;
+    [[nodiscard]] ShotListener& Heard() const { return listener_ ? *listener_ : silent_; }
     void ChessSet(CellIndex cell, BallId id);
     void ChessRemove(CellIndex cell);
     [[nodiscard]] float RowY(int row) const;
 
     PlainShotPlay plainPlay_;
+    inline static ShotListener silent_;
     ShotListener* listener_ = nullptr;
     ShotPlay* play_ = nullptr;
     BallRays* rays_ = nullptr;
     std::vector<engine::Vec3> hits_;
-    std::array<std::int16_t, BoardGrid::kRows + 1> rowCount_{};  // balls of chessDic per row
+    // The cells of chessDic per row, bit c - 1 for column c (rows 1-80; 0 and 81 stay empty).
+    std::array<std::uint16_t, BoardGrid::kRows + 2> rowBits_{};
+    std::vector<CellIndex> falls_;  // the fall check's list, kept from shot to shot
     // Lists lent to the recursive rules; they keep their storage from shot to shot, and a copy of the
     // board starts with its own.
     struct ScratchLists {

@@ -6,6 +6,7 @@
 #include "QelUtils/MyRandom.h"
 
 #include <cmath>
+#include <random>
 
 namespace zeph::testing {
 namespace {
@@ -382,6 +383,48 @@ INSTANTIATE_TEST_SUITE_P(Falls, FallTable, ::testing::ValuesIn(kFalls), [](const
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
     return name;
 });
+
+// The fall check keeps exactly what the step-by-step support flood from row 1 reaches (with the lone
+// row-1 rule), over seeded random boards of every density and both row parities at the bottom.
+TEST_F(ShotTest, FallsAreWhatTheStepwiseSupportFloodDoesNotReach) {
+    std::mt19937 rng(7);
+    const BallColor kinds[] = {BC::red, BC::blue, BC::stone, BC::bomb, BC::doubleball, BC::ice};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        board.Clear();
+        rec.falls.clear();
+        const int rows = 1 + round % 23;
+        const auto density = static_cast<unsigned>(35 + round % 60);
+        for (int row = 1; row <= rows; ++row)
+            for (int col = 1; col <= BoardGrid::RowWidth(row); ++col)
+                if (rng() % 100 < density)
+                    board.Place(BoardGrid::Index(row, col), board.NewBall(kinds[rng() % std::size(kinds)]));
+        if (board.IsFallAll()) continue;
+        CellList support, visited;
+        for (int col = 1; col <= BoardGrid::kColumns; ++col) {
+            const CellIndex first = BoardGrid::Index(1, col);
+            if (board.At(first) != kNoBall && !visited.Contains(first))
+                board.CheckNearNotFallBallInChessDic(support, visited, first);
+        }
+        std::vector<std::string> expected, left;
+        bool commonLeft = false;
+        board.ChessDic().ForEach([&](CellIndex c, BallId id) {
+            const BallColor k = board.Ball(id).kind;
+            const bool stays =
+                BoardGrid::Row(c) == 1 && !ball_kind::IsObstacle(k) && !ball_kind::IsSpecial(k);
+            if (!support.Contains(c) && !stays) {
+                expected.push_back(K(c));
+            } else {
+                left.push_back(K(c));
+                commonLeft = commonLeft || ball_kind::IsCommon(k);
+            }
+        });
+        if (!left.empty() && (!commonLeft || left.size() == 1))
+            expected.insert(expected.end(), left.begin(), left.end());
+        board.CheckFallBallInChessDic();
+        EXPECT_EQ(rec.falls, expected);
+    }
+}
 
 TEST_F(ShotTest, AFallAfterARemovalDoesNotRaiseTheComboTwice) {
     Fill(Rows({"aa", "0", "0b"}));
