@@ -467,6 +467,24 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
     return ToHits(s, s.world->CircleCastAll(ToB2(origin), radius, ToB2(direction), distance, layerMask));
 }
 
+void Physics2D::CircleCastInOrder(Vec2 origin, float radius, Vec2 direction, float distance,
+                                  std::uint32_t layerMask, CastStorage& storage, HitVisitor2D visit,
+                                  void* context) {
+    struct Walk {
+        const pi::SceneState& s;
+        HitVisitor2D visit;
+        void* context;
+    } walk{pi::Get(), visit, context};
+    walk.s.world->CircleCastInOrder(
+        ToB2(origin), radius, ToB2(direction), distance, layerMask, storage.hits,
+        [](void* w, const RaycastHit& h) {
+            const Walk& self = *static_cast<const Walk*>(w);
+            const RaycastHit2D hit = ToHit(self.s, h);
+            return !hit || self.visit(self.context, hit);  // a collider no component owns is passed over
+        },
+        &walk);
+}
+
 Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask) {
     const std::vector<Collider2D*> all = OverlapCircleAll(point, radius, layerMask);
     return all.empty() ? nullptr : all.front();

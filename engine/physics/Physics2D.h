@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zeph::engine {
@@ -72,6 +73,26 @@ class Physics2D {
     [[nodiscard]] static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
                                                                  float distance = kInfinity,
                                                                  std::uint32_t layerMask = kAllLayers);
+    // Walks the colliders along a circle cast nearest first until `visit(const RaycastHit2D&)` returns
+    // false, without collecting the whole cast: a walk that stops at its first hit of interest costs
+    // about what CircleCast does. `storage` is the caller's and is reused, so a caller that keeps it
+    // does not allocate once it has grown (see PhysicsWorld::CircleCastInOrder).
+    struct CastStorage {
+        std::vector<RaycastHit> hits;
+    };
+    template <class Visit>
+    static void CircleCastInOrder(Vec2 origin, float radius, Vec2 direction, float distance,
+                                  std::uint32_t layerMask, CastStorage& storage, Visit&& visit) {
+        using V = std::remove_reference_t<Visit>;
+        CircleCastInOrder(
+            origin, radius, direction, distance, layerMask, storage,
+            [](void* v, const RaycastHit2D& hit) { return static_cast<bool>((*static_cast<V*>(v))(hit)); },
+            const_cast<void*>(static_cast<const void*>(&visit)));
+    }
+    using HitVisitor2D = bool (*)(void* context, const RaycastHit2D& hit);
+    static void CircleCastInOrder(Vec2 origin, float radius, Vec2 direction, float distance,
+                                  std::uint32_t layerMask, CastStorage& storage, HitVisitor2D visit,
+                                  void* context);
     // Colliders overlapping the circle, the deepest first.
     [[nodiscard]] static Collider2D* OverlapCircle(Vec2 point, float radius,
                                                    std::uint32_t layerMask = kAllLayers);

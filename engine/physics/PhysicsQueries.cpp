@@ -84,6 +84,52 @@ std::vector<RaycastHit> PhysicsWorld::CircleCastAll(b2Vec2 origin, float radius,
     return std::move(collector.hits);
 }
 
+void PhysicsWorld::CircleCastInOrder(b2Vec2 origin, float radius, b2Vec2 direction, float distance,
+                                     std::uint32_t mask, std::vector<RaycastHit>& hits, HitVisitor visit,
+                                     void* context) const {
+    hits.clear();
+    const std::optional<QueryRay> ray = CheckRay("CircleCastInOrder", origin, direction, distance);
+    if (!ray || !CheckRadius("CircleCastInOrder", radius)) return;
+    // hits[0, visited) are the hits walked so far; a piece's candidates go after them. Each candidate is
+    // cast over the whole length, so its distance is its first contact on the whole cast: one in this
+    // piece's span belongs here, one beyond it comes again in a later piece, and one before it was
+    // walked already (a chain whose nearer segment lay in an earlier piece) and is dropped.
+    std::size_t visited = 0;
+    float piece = std::max(8.0f * radius, 2.0f);
+    for (float start = 0.0f; start < ray->distance; start += piece, piece *= 2.0f) {
+        const float end = std::min(start + piece, ray->distance);
+        QueryRay part = *ray;
+        part.origin = ray->origin + start * ray->direction;
+        part.distance = end - start;
+        Impl::CircleCastCollector collector(*impl_, *ray, radius, mask, true, &hits);
+        impl_->world->QueryAABB(&collector, SweptBox(part, radius));
+        const auto fresh = hits.begin() + static_cast<std::ptrdiff_t>(visited);
+        // One hit per collider, the nearest, then nearest first; the index breaks ties, as in the casts.
+        std::sort(fresh, hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            return a.collider.index != b.collider.index ? a.collider.index < b.collider.index
+                                                        : a.distance < b.distance;
+        });
+        auto last = std::unique(fresh, hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            return a.collider == b.collider;
+        });
+        last = std::remove_if(fresh, last, [&](const RaycastHit& h) {
+            if (h.distance > end || (start > 0.0f && h.distance <= start)) return true;
+            for (std::size_t i = 0; i < visited; ++i)
+                if (hits[i].collider == h.collider) return true;
+            return false;
+        });
+        hits.erase(last, hits.end());
+        std::stable_sort(hits.begin() + static_cast<std::ptrdiff_t>(visited), hits.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        for (; visited < hits.size(); ++visited) {
+            if (!visit(context, hits[visited])) {
+                hits.resize(visited + 1);
+                return;
+            }
+        }
+    }
+}
+
 std::vector<ColliderHandle> PhysicsWorld::OverlapCircleAll(b2Vec2 center, float radius,
                                                            std::uint32_t mask) const {
     if (!Finite(center) || !CheckRadius("OverlapCircle", radius)) {

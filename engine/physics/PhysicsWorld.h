@@ -123,6 +123,14 @@ class PhysicsWorld {
     [[nodiscard]] std::vector<RaycastHit> CircleCastAll(b2Vec2 origin, float radius, b2Vec2 direction,
                                                         float distance,
                                                         std::uint32_t mask = kAllLayers) const;
+    // Walks the colliders along a circle cast nearest first, one hit per collider, until `visit` returns
+    // false. The cast is swept in pieces of doubling length and a piece is only queried once the walk
+    // has passed the one before, so a walk that stops early never tests the rest of a long cast. `hits`
+    // is the caller's storage: it ends holding the hits visited, in order, and keeps its capacity, so a
+    // caller that keeps it does not allocate once it has grown.
+    using HitVisitor = bool (*)(void* context, const RaycastHit& hit);
+    void CircleCastInOrder(b2Vec2 origin, float radius, b2Vec2 direction, float distance, std::uint32_t mask,
+                           std::vector<RaycastHit>& hits, HitVisitor visit, void* context) const;
     // Colliders that overlap the circle (touching is not overlapping), the deepest first.
     [[nodiscard]] std::optional<ColliderHandle> OverlapCircle(b2Vec2 center, float radius,
                                                               std::uint32_t mask = kAllLayers) const;

@@ -8,8 +8,10 @@
 #include "board/BoardManager.h"
 #include "board/CameraAutoFit.h"
 #include "board/Chess.h"
+#include "board/DrawLine.h"
 #include "board/GameManager.h"
 #include "board/LevelScreenStandIn.h"
+#include "board/LinePoint.h"
 #include "board/Pot.h"
 #include "board/ShotBoard.h"
 #include "board/UIWall.h"
@@ -20,6 +22,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/scene/CameraComponent.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/TrailRenderer.h"
@@ -123,6 +126,32 @@ RectTransform* Marker(const char* name, Transform* parent, float x, float y) {
     return rt;
 }
 
+// The aim line: the guide's line, its dot template (a small ball picture of the launcher's colour,
+// index 0 neutral) and the marker at the landing cell, whose first child is what shows.
+void BuildAimLine() {
+    GameObject* aim = Child("DrawLine", nullptr);
+    aim->SetActive(false);
+    auto* line = aim->AddComponent<LineRenderer>();
+    line->style.startWidth = 0.08f;
+    line->style.endWidth = 0.08f;
+    line->style.colour = Gradient::TwoColour({1, 1, 1, 0.55f}, {1, 1, 1, 0.2f});
+    line->sortingOrder = 5;
+    GameObject* dot = Child("LinePoint", aim->transform());
+    dot->SetActive(false);
+    dot->AddComponent<LinePoint>();
+    GameObject* dotPic = Child("pic", dot->transform());
+    dotPic->transform()->SetLocalScale({0.3f, 0.3f, 1.0f});
+    SpriteChoice(dotPic, Picture(dotPic, "ball_0", 6), "ball_", 0, 6);
+    GameObject* marker = Child("lineEndPoint", nullptr);
+    GameObject* markerPic = Child("marker", marker->transform());
+    Picture(markerPic, "select", 6);
+    markerPic->SetActive(false);
+    auto* drawLine = aim->AddComponent<DrawLine>();
+    drawLine->pointer = dot;
+    drawLine->lineEndPoint = marker->transform();
+    aim->SetActive(true);
+}
+
 // World layout: the camera shows 23 units from top to bottom; the board (11 cells of 0.88) is centred,
 // its top border at the level screen's top-border marker.
 constexpr float kCameraSize = 11.5f;
@@ -192,8 +221,21 @@ void BuildGame(Scene&) {
     nodeTemplate->AddComponent<CircleCollider2D>()->SetRadius(BoardGrid::kHalfPitch);
     nodeTemplate->SetActive(false);
     board->ballPosObj = nodeTemplate;
-    board->TopBorder = Child("TopBorder", boardObject->transform(), {0, kBoardTop + 0.5f, 0})->transform();
-    board->PropTopBorder = Child("PropTopBorder", boardObject->transform(), {0, kBoardTop, 0})->transform();
+    // The top border scrolls with the board: its lower face 0.4 below startPos, so that the aim's end
+    // 0.05 under it falls in row 1. The prop border's lower face is its own position (the end of a turn
+    // puts it just above the topmost visible row).
+    GameObject* top = Child("TopBorder", meshes, {0, kBoardTop + 0.5f, 0});
+    top->SetLayer(BoardLayers::kTopBorder);
+    auto* topBox = top->AddComponent<BoxCollider2D>();
+    topBox->SetSize({12.0f, 1.0f});
+    topBox->SetOffset({0.0f, -0.4f});
+    board->TopBorder = top->transform();
+    GameObject* propTop = Child("PropTopBorder", boardObject->transform(), {0, kBoardTop, 0});
+    propTop->SetLayer(BoardLayers::kPropTopBorder);
+    auto* propBox = propTop->AddComponent<BoxCollider2D>();
+    propBox->SetSize({12.0f, 1.0f});
+    propBox->SetOffset({0.0f, 0.5f});
+    board->PropTopBorder = propTop->transform();
     GameObject* launcher = Child("paokouPos", boardObject->transform(), {0, -7, 0});
     board->paokouPos = launcher->transform();
     GameObject* exchange = Child("exchangeBg", boardObject->transform(), {-1.5f, -7.8f, 0});
@@ -227,6 +269,7 @@ void BuildGame(Scene&) {
     }
     // The side walls and the floor, fitted to the screen.
     GameObject* walls = Child("UIWall", boardObject->transform());
+    walls->SetLayer(BoardLayers::kBorder);
     for (int i = 0; i < 3; ++i)
         walls->AddComponent<BoxCollider2D>()->SetSize(i < 2 ? Vec2{1.5f, 40.0f} : Vec2{12, 1});
     GameObject* floor = Child("srBottom", cups->transform(), {0, -0.7f, 0});
@@ -237,6 +280,7 @@ void BuildGame(Scene&) {
     effectSwitch->parent = effect->transform();
     board->BallPosEffect = effectSwitch;
     boardObject->SetActive(true);
+    BuildAimLine();
 
     // The manager last: its creation reads the roots, and its first frame places the anchors and starts
     // the level.

@@ -140,8 +140,8 @@ TEST_F(ShotCycleTest, AGoldenScoreAndComboTraceOverScriptedShots) {
                         std::to_string(Board().thisScore) + "/" + std::to_string(GameData::I().score()) +
                         "/" + std::to_string(Board().RemanentBallNum()));
     }
-    const std::vector<std::string> golden{"1/70/800/26", "2/140/2400/20", "0/0/2400/21",
-                                          "0/0/2400/22", "1/70/3600/15",  "1/0/3700/15"};
+    const std::vector<std::string> golden{"1/70/800/26", "2/140/2500/20", "0/0/2500/21",
+                                          "0/0/2500/22", "1/70/3700/15",  "1/0/3800/15"};
     EXPECT_EQ(trace, golden);
 }
 

@@ -364,8 +364,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
     class CircleCastCollector final : public b2QueryCallback {
       public:
-        CircleCastCollector(const Impl& impl, const QueryRay& ray, float radius, std::uint32_t mask, bool all)
-            : impl_(impl), ray_(ray), radius_(radius), mask_(mask), all_(all) {}
+        CircleCastCollector(const Impl& impl, const QueryRay& ray, float radius, std::uint32_t mask, bool all,
+                            std::vector<RaycastHit>* into = nullptr)
+            : impl_(impl), ray_(ray), radius_(radius), mask_(mask), all_(all), into_(into ? into : &hits) {}
 
         bool ReportFixture(b2Fixture* fixture) override {
             if (!impl_.Queryable(fixture, mask_)) return true;
@@ -382,7 +383,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             hit.fraction = sweep->distance / ray_.distance;
             hit.centroid = ray_.origin + sweep->distance * ray_.direction;
             if (all_)
-                hits.push_back(hit);
+                into_->push_back(hit);
             else
                 best = hit;
             return true;
@@ -397,6 +398,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         float radius_;
         std::uint32_t mask_;
         bool all_;
+        std::vector<RaycastHit>* into_;  // `hits` unless the caller keeps the storage
     };
 
     class OverlapCollector final : public b2QueryCallback {

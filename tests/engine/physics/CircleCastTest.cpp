@@ -239,6 +239,53 @@ TEST_F(CircleCastTest, AllHitsComeNearestFirstWithOneHitPerCollider) {
     EXPECT_NEAR(nearest->distance, 1.0f, kTol);
 }
 
+TEST_F(CircleCastTest, AWalkInOrderMatchesTheWholeCastAndStopsWhereItIsTold) {
+    // A row of circles along a long cast, made far to near, and a chain whose two near sides lie in
+    // different sweep pieces: each must come once, at its first contact, nearest first.
+    for (int i = 30; i >= 1; --i) AddStatic(ColliderDef::Circle(0.3f), {3.0f * static_cast<float>(i), 0.2f});
+    AddStatic(ColliderDef::Chain({{1.2f, -3}, {1.2f, 3}, {200, 3}, {200, -3}}));
+    const std::vector<RaycastHit> all =
+        world_.CircleCastAll({0, 0}, 0.25f, {1, 0}, PhysicsWorld::kMaxQueryDistance);
+
+    struct Counter {
+        std::vector<RaycastHit> seen;
+        std::size_t stopAfter;
+    };
+    auto walk = [](void* c, const RaycastHit& h) {
+        auto& self = *static_cast<Counter*>(c);
+        self.seen.push_back(h);
+        return self.seen.size() < self.stopAfter;
+    };
+    std::vector<RaycastHit> storage;
+    Counter every{{}, 1000};
+    world_.CircleCastInOrder({0, 0}, 0.25f, {1, 0}, PhysicsWorld::kMaxQueryDistance, kAllLayers, storage,
+                             walk, &every);
+    ASSERT_EQ(every.seen.size(), all.size());
+    ASSERT_EQ(all.size(), 31u);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(every.seen[i].collider, all[i].collider) << i;
+        EXPECT_NEAR(every.seen[i].distance, all[i].distance, kTol) << i;
+    }
+    EXPECT_EQ(storage.size(), all.size());
+
+    // Stopped at the third hit: the storage holds the three walked, and keeps its room for the next walk.
+    const std::size_t room = storage.capacity();
+    Counter three{{}, 3};
+    world_.CircleCastInOrder({0, 0}, 0.25f, {1, 0}, PhysicsWorld::kMaxQueryDistance, kAllLayers, storage,
+                             walk, &three);
+    ASSERT_EQ(three.seen.size(), 3u);
+    EXPECT_EQ(storage.size(), 3u);
+    EXPECT_EQ(storage.capacity(), room);
+    EXPECT_EQ(three.seen[2].collider, all[2].collider);
+
+    // Nothing along the cast, or a bad direction: no visit, empty storage.
+    Counter none{{}, 1000};
+    world_.CircleCastInOrder({0, 50}, 0.25f, {0, 1}, 10.0f, kAllLayers, storage, walk, &none);
+    world_.CircleCastInOrder({0, 0}, 0.25f, {0, 0}, 10.0f, kAllLayers, storage, walk, &none);
+    EXPECT_TRUE(none.seen.empty());
+    EXPECT_TRUE(storage.empty());
+}
+
 // A long cast is swept piece by piece: a shape met early whose hit lies far must lose to a nearer one
 // that only a later piece finds.
 TEST_F(CircleCastTest, LongCastFindsTheNearestHitWhereverItLies) {
