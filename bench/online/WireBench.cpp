@@ -15,7 +15,7 @@ zeph::WithdrawalInfoResponseData KilobyteReply() {
     zeph::WithdrawalInfoResponseData reply;
     reply.code = "2000";
     auto& data = reply.data.emplace();
-    data.udAmount = 1.23456f;
+    data.udAmount = zeph::Money::FromMicros(1'234'560);
     data.countryCode = "ID";
     data.currencyCode = "IDR";
     auto& provider = data.paymentProviders.emplace_back();
@@ -23,7 +23,7 @@ zeph::WithdrawalInfoResponseData KilobyteReply() {
     for (int i = 0; i < 3; ++i) {
         auto& item = provider.items.emplace_back();
         item.id = 10 + i;
-        item.amount = 0.3f;
+        item.amount = zeph::Money::FromMicros(300'000);
         item.coin = 58511;
         item.currencyCode = "IDR";
         item.remainTimes = 1;

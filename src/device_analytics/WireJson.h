@@ -42,8 +42,13 @@ inline double ShortestDouble(float value) {
     return result;
 }
 
-inline void WarnMember(std::string_view name, std::string_view expected) {
-    engine::log::Warn("wire record: member \"{}\" is not {}; it keeps its default", name, expected);
+inline void WarnMember(const MemberWarning& w) {
+    if (w.rounded) {
+        engine::log::Warn(
+            "wire record: member \"{}\" has more decimals than it keeps; it is rounded half to even", w.name);
+    } else {
+        engine::log::Warn("wire record: member \"{}\" is not {}; it keeps its default", w.name, w.expected);
+    }
 }
 
 template <class T>
@@ -52,6 +57,9 @@ OrderedJson Write(const T& value) {
         return OrderedJson(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return OrderedJson(ShortestDouble(value));
+    } else if constexpr (WireDecimal<T>) {
+        // A real, as the amount came: its double prints as the same decimal.
+        return OrderedJson(value.ToDouble());
     } else if constexpr (std::is_arithmetic_v<T>) {
         return OrderedJson(value);
     } else if constexpr (IsOptional<T>::value) {
@@ -99,7 +107,7 @@ Parsed<T> FromJson(std::string_view text) {
     } else if (!reader.TopIsObject()) {
         parsed.error = "the JSON text is not an object";
     } else {
-        for (const detail::MemberWarning& w : reader.warnings()) detail::WarnMember(w.name, w.expected);
+        for (const detail::MemberWarning& w : reader.warnings()) detail::WarnMember(w);
         parsed.record = std::move(record);
     }
     return parsed;

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,10 +33,12 @@ struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
-// A member that did not fit: its name and what it should have been.
+// A member that did not fit: its name and what it should have been; or, with `rounded`, a decimal member
+// whose text had more digits than it keeps.
 struct MemberWarning {
     std::string_view name;
     std::string_view expected;
+    bool rounded = false;
 };
 using Warnings = std::vector<MemberWarning>;
 
@@ -46,6 +50,7 @@ struct Scalar {
     std::uint64_t unsignedValue = 0;
     double real = 0.0;
     const std::string* text = nullptr;
+    std::string_view numberText;  // a real's text as written
 
     [[nodiscard]] bool IsNumber() const {
         return kind == Kind::Signed || kind == Kind::Unsigned || kind == Kind::Real;
@@ -92,6 +97,15 @@ struct ListOps {
 template <class T>
 const SinkOps& OpsFor();
 
+// A decimal type read from the number's text, not through a double (an amount of money): `T::Parse(text)`
+// gives `.value` (none when it does not fit) and `.rounded`; `ToDouble()` is what is written.
+template <class T>
+concept WireDecimal = requires(std::string_view text, const T& value) {
+    { T::Parse(text).value.has_value() } -> std::convertible_to<bool>;
+    { T::Parse(text).rounded } -> std::convertible_to<bool>;
+    { value.ToDouble() } -> std::convertible_to<double>;
+};
+
 template <class T>
 bool ReadScalar(T& out, const Scalar& v, std::string_view name, Warnings& warnings) {
     auto fail = [&](std::string_view expected) {
@@ -102,6 +116,23 @@ bool ReadScalar(T& out, const Scalar& v, std::string_view name, Warnings& warnin
     if constexpr (std::is_same_v<T, bool>) {
         if (v.kind != K::Bool) return fail("a bool");
         out = v.boolean;
+    } else if constexpr (WireDecimal<T>) {
+        char buffer[24];
+        std::string_view text;
+        if (v.kind == K::Real) {
+            text = v.numberText;
+        } else if (v.kind == K::Signed || v.kind == K::Unsigned) {
+            const auto end = v.kind == K::Signed
+                                 ? std::to_chars(buffer, buffer + sizeof buffer, v.signedValue).ptr
+                                 : std::to_chars(buffer, buffer + sizeof buffer, v.unsignedValue).ptr;
+            text = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+        } else {
+            return fail("a number");
+        }
+        const auto read = T::Parse(text);
+        if (!read.value) return fail("a number in range");
+        if (read.rounded) warnings.push_back({name, "rounded", true});
+        out = *read.value;
     } else if constexpr (std::is_integral_v<T>) {
         if (v.kind == K::Unsigned) {
             if (v.unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
@@ -151,7 +182,7 @@ template <class T>
 constexpr std::string_view ExpectedOf() {
     if constexpr (std::is_same_v<T, bool>) {
         return "a bool";
-    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T> || WireDecimal<T>) {
         return "a number";
     } else if constexpr (std::is_same_v<T, std::string>) {
         return "a text";
@@ -291,10 +322,11 @@ class RecordReader {
         v.unsignedValue = u;
         return Value(v);
     }
-    bool number_float(json::number_float_t d, const json::string_t&) {
+    bool number_float(json::number_float_t d, const json::string_t& text) {
         Scalar v;
         v.kind = Scalar::Kind::Real;
         v.real = d;
+        v.numberText = text;
         return Value(v);
     }
     bool string(json::string_t& s) {

@@ -30,13 +30,18 @@ Task<Reply<T>> NotImplemented(const char* operation) {
     co_return std::nullopt;
 }
 
+// An amount written as the server writes it.
+Money M(std::string_view text) {
+    return Money::Parse(text).value.value_or(Money());
+}
+
 notice Notice(std::string msg) {
     notice n;
     n.msg = std::move(msg);
     return n;
 }
 
-PaymentProviderItem Item(int id, float amount, int coin, int allTimes, const char* currency) {
+PaymentProviderItem Item(int id, Money amount, int coin, int allTimes, const char* currency) {
     PaymentProviderItem item;
     item.id = id;
     item.amount = amount;
@@ -44,7 +49,7 @@ PaymentProviderItem Item(int id, float amount, int coin, int allTimes, const cha
     item.allTimes = allTimes;
     item.currencyCode = currency;
     item.remainTimes = 1;
-    item.commissionAmount = 0.1f;
+    item.commissionAmount = M("0.1");
     item.commissionCoin = 1;
     item.commissionSwitch = 1;
     item.type = 1;
@@ -52,11 +57,11 @@ PaymentProviderItem Item(int id, float amount, int coin, int allTimes, const cha
 }
 
 // (10, 0.01, 50, 1); (11, 0.1, 19503, 5); `middle` times (12, 0.3, 58511, 5); then `last`, if given.
-std::vector<PaymentProviderItem> Items(const char* currency, int middle, float lastAmount) {
-    std::vector<PaymentProviderItem> items{Item(10, 0.01f, 50, 1, currency),
-                                           Item(11, 0.1f, 19503, 5, currency)};
-    for (int i = 0; i < middle; ++i) items.push_back(Item(12, 0.3f, 58511, 5, currency));
-    if (lastAmount > 0.0f) items.push_back(Item(12, lastAmount, 58511, 5, currency));
+std::vector<PaymentProviderItem> Items(const char* currency, int middle, Money lastAmount) {
+    std::vector<PaymentProviderItem> items{Item(10, M("0.01"), 50, 1, currency),
+                                           Item(11, M("0.1"), 19503, 5, currency)};
+    for (int i = 0; i < middle; ++i) items.push_back(Item(12, M("0.3"), 58511, 5, currency));
+    if (lastAmount > Money()) items.push_back(Item(12, lastAmount, 58511, 5, currency));
     return items;
 }
 
@@ -69,7 +74,7 @@ PaymentProviders Provider(int id, const char* name, std::vector<PaymentProviderI
     return provider;
 }
 
-WithdrawalRecordData Record(float amount, int coin, int status, const char* time, int orderId,
+WithdrawalRecordData Record(Money amount, int coin, int status, const char* time, int orderId,
                             const char* currency, const char* country) {
     WithdrawalRecordData record;
     record.amount = amount;
@@ -79,7 +84,7 @@ WithdrawalRecordData Record(float amount, int coin, int status, const char* time
     record.orderId = orderId;
     record.currencyCode = currency;
     record.commissionSwitch = 0;
-    record.commissionAmount = 1.1f;
+    record.commissionAmount = M("1.1");
     record.commissionCoin = 1;
     record.countryCode = country;
     return record;
@@ -97,7 +102,7 @@ Task<Reply<LoginResponseData>> MockServerApi::Login() {
     LoginData data;
     data.accessToken = std::string(kToken);
     data.udCoin = 1000;
-    data.udAmount = 0.205088f;
+    data.udAmount = M("0.205088");
     data.countryCode = "ID";
     data.userNo = "1111";
     data.currencyCode = "IDR";
@@ -160,9 +165,9 @@ Task<Reply<WithdrawalResponseData>> MockServerApi::Withdrawal(WithdrawalRequestD
 Task<Reply<WithdrawalRecordResponseData>> MockServerApi::WithdrawalRecord(WithdrawalRecordRequestData) {
     auto reply = Success<WithdrawalRecordResponseData>();
     WithdrawalRecordListData data;
-    data.record = {Record(0.5f, 1000, 1, "2023-11-03  11:00", 1, "IDR", "ID"),
-                   Record(0.8f, 2000, 1, "2023-11-03  11:10", 2, "IDR", "ID"),
-                   Record(3.0f, 10000, 3, "2023-11-03  11:12", 3, "BRL", "BR")};
+    data.record = {Record(M("0.5"), 1000, 1, "2023-11-03  11:00", 1, "IDR", "ID"),
+                   Record(M("0.8"), 2000, 1, "2023-11-03  11:10", 2, "IDR", "ID"),
+                   Record(M("3.0"), 10000, 3, "2023-11-03  11:12", 3, "BRL", "BR")};
     reply.data = std::move(data);
     return NextFrame(std::move(reply));
 }
@@ -170,14 +175,14 @@ Task<Reply<WithdrawalRecordResponseData>> MockServerApi::WithdrawalRecord(Withdr
 WithdrawalInfoResponseData MockServerApi::WithdrawalInfoA() {
     auto reply = Success<WithdrawalInfoResponseData>();
     WithdrawalInfoData data;
-    data.udAmount = 1.23456f;
-    data.udAvailableAmount = 1.23456f;
-    data.udPendingAmount = 0.0f;
+    data.udAmount = M("1.23456");
+    data.udAvailableAmount = M("1.23456");
+    data.udPendingAmount = M("0.0");
     data.udCoin = 2000;
     data.countryCode = "ID";
     data.currencyCode = "IDR";
-    data.paymentProviders = {Provider(1, "ID", Items("IDR", 5, 0.0f)),
-                             Provider(2, "CNY", Items("IDR", 3, 1.0f))};
+    data.paymentProviders = {Provider(1, "ID", Items("IDR", 5, M("0.0"))),
+                             Provider(2, "CNY", Items("IDR", 3, M("1.0")))};
     reply.data = std::move(data);
     return reply;
 }
@@ -185,13 +190,13 @@ WithdrawalInfoResponseData MockServerApi::WithdrawalInfoA() {
 WithdrawalInfoResponseData MockServerApi::WithdrawalInfoB() {
     auto reply = Success<WithdrawalInfoResponseData>();
     WithdrawalInfoData data;
-    data.udAmount = 0.205088f;
-    data.udAvailableAmount = 0.205088f;
-    data.udPendingAmount = 0.0f;
+    data.udAmount = M("0.205088");
+    data.udAvailableAmount = M("0.205088");
+    data.udPendingAmount = M("0.0");
     data.udCoin = 4000;
     data.countryCode = "BR";
     data.currencyCode = "BRL";
-    data.paymentProviders = {Provider(1, "PagBank", Items("BRL", 3, 5.0f))};
+    data.paymentProviders = {Provider(1, "PagBank", Items("BRL", 3, M("5.0")))};
     reply.data = std::move(data);
     return reply;
 }

@@ -69,10 +69,10 @@ int OSDataManager::GetUdCoin() const {
 void OSDataManager::SetUdCoin(int value) {
     Change([&](OSDataSave& r) { r.udCoin = value; });
 }
-float OSDataManager::GetUdAmount() const {
+Money OSDataManager::GetUdAmount() const {
     return Record().udAmount;
 }
-void OSDataManager::SetUdAmount(float value) {
+void OSDataManager::SetUdAmount(Money value) {
     Change([&](OSDataSave& r) { r.udAmount = value; });
 }
 std::optional<ADStrategyResponseData> OSDataManager::GetADStrategyResponseData() const {

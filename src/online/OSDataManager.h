@@ -32,8 +32,8 @@ class OSDataManager : public Singleton<OSDataManager> {
     void SetAccessToken(Text value);
     [[nodiscard]] int GetUdCoin() const;
     void SetUdCoin(int value);
-    [[nodiscard]] float GetUdAmount() const;
-    void SetUdAmount(float value);
+    [[nodiscard]] Money GetUdAmount() const;
+    void SetUdAmount(Money value);
     [[nodiscard]] std::optional<ADStrategyResponseData> GetADStrategyResponseData() const;
     void SetADStrategyResponseData(std::optional<ADStrategyResponseData> value);
     [[nodiscard]] int GetPassLvNotShowADNum() const;

@@ -4,6 +4,7 @@
 // earlier builds stored it; the preference file is private to the user (mode 0600).
 
 #include "online/records/ADStrategyData.h"
+#include "online/records/Money.h"
 
 #include <cstdint>
 #include <string_view>
@@ -16,7 +17,7 @@ struct OSDataSave {
     Text access_token;
     int st = 0;
     int udCoin = 0;
-    float udAmount = 0.0f;
+    Money udAmount;
     Text cid = std::string();
     std::optional<ADStrategyResponseData> aDStrategyResponseData;
     int passLvNotShowADNum = 0;

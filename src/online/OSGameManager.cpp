@@ -411,15 +411,9 @@ std::optional<int> OSGameManager::ReadCoin(std::string_view text) {
     return value;
 }
 
-std::optional<float> OSGameManager::ReadAmount(std::string_view text) {
-    float value = 0.0f;
-    // from_chars reads the C form whatever the process locale: the point is the separator.
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        log::Warn("reward reply: udAmount is not a finite number; the amount stays as it was");
-        return std::nullopt;
-    }
-    return value;
+std::optional<Money> OSGameManager::ReadAmount(std::string_view text) {
+    // Read as written, whatever the process locale: the point is the separator.
+    return Money::ParseLogged(text, "reward reply: udAmount");
 }
 
 bool OSGameManager::HandlePublicResponse(const PublicResponseData* reply, bool showNotice) {

@@ -137,7 +137,7 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
     // one. Coins are a decimal integer in int's range; amounts a finite number with a decimal point,
     // whatever the process locale.
     [[nodiscard]] static std::optional<int> ReadCoin(std::string_view text);
-    [[nodiscard]] static std::optional<float> ReadAmount(std::string_view text);
+    [[nodiscard]] static std::optional<Money> ReadAmount(std::string_view text);
 
     // Makes the session object with this component and the analytics manager, unless one exists.
     static engine::GameObject* EnsureSessionObject();

@@ -114,7 +114,7 @@ TEST_F(ServerJourneyTest, EveryOperationGetsTheReplyTheServerHolds) {
     const auto info = Answer(api_->WithdrawalInfo());
     ASSERT_TRUE(info && info->data);
     EXPECT_EQ(info->data->udCoin, 2 * gameserver::kRewardCoin);
-    EXPECT_FLOAT_EQ(info->data->udAmount, 0.02f);
+    EXPECT_EQ(info->data->udAmount.ToString(), "0.02");
     EXPECT_EQ(Text(info->data->countryCode), "US");
     const gameserver::Country& us = *gameserver::FindCountry("US");
     ASSERT_EQ(info->data->paymentProviders.size(), us.providers.size());
@@ -165,14 +165,14 @@ TEST_F(ServerJourneyTest, EveryOperationGetsTheReplyTheServerHolds) {
     EXPECT_EQ(std::to_string(record.orderId), *order->data->orderId);
     EXPECT_EQ(record.coin, us.providers[0].options[0].coin);
     EXPECT_EQ(record.status, 2);
-    EXPECT_FLOAT_EQ(record.amount, 0.01f);
+    EXPECT_EQ(record.amount.ToString(), "0.01");
     EXPECT_EQ(Text(record.currencyCode), "USD");
     EXPECT_EQ(Text(record.countryCode), "US");
 
     const auto afterOrder = Answer(api_->WithdrawalInfo());
     ASSERT_TRUE(afterOrder && afterOrder->data && !afterOrder->data->paymentProviders.empty());
     EXPECT_EQ(afterOrder->data->paymentProviders[0].items.at(0).remainTimes, 0);
-    EXPECT_FLOAT_EQ(afterOrder->data->udPendingAmount, 0.01f);
+    EXPECT_EQ(afterOrder->data->udPendingAmount.ToString(), "0.01");
 
     // A country change: the next withdrawal information is that country's.
     ChangeCountryRequestData brazil;

@@ -266,7 +266,7 @@ TEST_F(StartUpRoadsTest, ARewardReplyWithAnUnreadableCoinTextKeepsTheCoinsAndSti
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(Record().udCoin, coins);
-    EXPECT_FLOAT_EQ(Record().udAmount, 7.25f);
+    EXPECT_EQ(Record().udAmount.ToString(), "7.25");
 }
 
 TEST_F(StartUpRoadsTest, ANoticeWithTagsAndControlsShowsAsPlainText) {

@@ -42,7 +42,7 @@ TEST_F(MockServerApiTest, EveryCannedOperationAnswersSuccess) {
     EXPECT_EQ(login->data->accessToken, std::string(MockServerApi::kToken));
     EXPECT_EQ(login->data->accessToken->size(), 9u);
     EXPECT_EQ(login->data->udCoin, 1000);
-    EXPECT_FLOAT_EQ(login->data->udAmount, 0.205088f);
+    EXPECT_EQ(login->data->udAmount.ToString(), "0.205088");
     EXPECT_EQ(login->data->currencyCode, "IDR");
 
     const auto strategy = AfterOneFrame(api_.Strategy({}));
@@ -89,7 +89,7 @@ TEST_F(MockServerApiTest, EveryCannedOperationAnswersSuccess) {
     ASSERT_EQ(records->data->record.size(), 3u);
     EXPECT_EQ(records->data->record[2].createTime, "2023-11-03  11:12");
     EXPECT_EQ(records->data->record[2].status, 3);
-    EXPECT_FLOAT_EQ(records->data->record[0].commissionAmount, 1.1f);
+    EXPECT_EQ(records->data->record[0].commissionAmount.ToString(), "1.1");
 }
 
 TEST_F(MockServerApiTest, WithdrawalInformationHasBothRepliesOverManyCalls) {
@@ -98,13 +98,13 @@ TEST_F(MockServerApiTest, WithdrawalInformationHasBothRepliesOverManyCalls) {
     ASSERT_EQ(a.data->paymentProviders.size(), 2u);
     EXPECT_EQ(a.data->paymentProviders[0].items.size(), 7u);
     EXPECT_EQ(a.data->paymentProviders[1].items.size(), 6u);
-    EXPECT_FLOAT_EQ(a.data->paymentProviders[1].items.back().amount, 1.0f);
+    EXPECT_EQ(a.data->paymentProviders[1].items.back().amount.ToString(), "1");
     EXPECT_EQ(a.data->paymentProviders[0].logoUrl, "$$$");
     const auto b = MockServerApi::WithdrawalInfoB();
     ASSERT_TRUE(b.data);
     ASSERT_EQ(b.data->paymentProviders.size(), 1u);
     EXPECT_EQ(b.data->paymentProviders[0].name, "PagBank");
-    EXPECT_FLOAT_EQ(b.data->paymentProviders[0].items.back().amount, 5.0f);
+    EXPECT_EQ(b.data->paymentProviders[0].items.back().amount.ToString(), "5");
     EXPECT_EQ(b.data->paymentProviders[0].items.back().currencyCode, "BRL");
 
     MyRandom::SetSeed(7);

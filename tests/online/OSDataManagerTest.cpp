@@ -65,7 +65,7 @@ TEST_F(OSDataManagerTest, RecordIsSavedUnderItsKeyWithEveryMemberInOrderAndReadB
     data.Init();
     data.SetAccessToken(std::string("tok"));
     data.SetUdCoin(1200);
-    data.SetUdAmount(0.205088f);
+    data.SetUdAmount(Money::FromMicros(205088));
     ADStrategyResponseData strategy;
     strategy.code = "2000";
     strategy.data.emplace().earningSwitch = 1;
@@ -93,7 +93,7 @@ TEST_F(OSDataManagerTest, RecordIsSavedUnderItsKeyWithEveryMemberInOrderAndReadB
     again.Init();
     EXPECT_EQ(again.GetAccessToken(), "tok");
     EXPECT_EQ(again.GetUdCoin(), 1200);
-    EXPECT_EQ(again.GetUdAmount(), 0.205088f);
+    EXPECT_EQ(again.GetUdAmount().ToString(), "0.205088");
     ASSERT_TRUE(again.GetADStrategyResponseData() && again.GetADStrategyResponseData()->data);
     EXPECT_EQ(again.GetADStrategyResponseData()->data->earningSwitch, 1);
     EXPECT_TRUE(again.GetIsLogin());

@@ -361,7 +361,7 @@ TEST_F(OSGameManagerTest, AFailedReportAnswersTheGameFirstAndKeepsTheBalanceUnle
         EXPECT_EQ(order, (std::vector<std::string>{"game(false)", "coins(false)"}));
     }
     EXPECT_EQ(Record().udCoin, 300);  // the failing reply with data still updated the balance
-    EXPECT_FLOAT_EQ(Record().udAmount, 30.5f);
+    EXPECT_EQ(Record().udAmount.ToString(), "30.5");
 }
 
 TEST_F(OSGameManagerTest, AReportUsesTheRecordAndFlagsItsShowCapturedAtItsStart) {
@@ -406,18 +406,19 @@ TEST_F(OSGameManagerTest, RewardNumbersAreReadWithADecimalPointWhateverTheLocale
         std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     struct Amount {
         const char* text;
-        std::optional<float> read;
+        const char* read;  // the amount's text, or none
     };
-    for (const Amount& a : std::vector<Amount>{{"12.5", 12.5f},
-                                               {"12", 12.0f},
-                                               {"-0.25", -0.25f},
-                                               {"12,5", std::nullopt},
-                                               {"nan", std::nullopt},
-                                               {"inf", std::nullopt},
-                                               {"1e40", std::nullopt},
-                                               {"", std::nullopt},
-                                               {" 1", std::nullopt}}) {
-        EXPECT_EQ(OSGameManager::ReadAmount(a.text), a.read) << a.text;
+    for (const Amount& a : std::vector<Amount>{{"12.5", "12.5"},
+                                               {"12", "12"},
+                                               {"-0.25", "-0.25"},
+                                               {"12,5", nullptr},
+                                               {"nan", nullptr},
+                                               {"inf", nullptr},
+                                               {"1e40", nullptr},
+                                               {"", nullptr},
+                                               {" 1", nullptr}}) {
+        const auto read = OSGameManager::ReadAmount(a.text);
+        EXPECT_EQ(read ? read->ToString() : std::string("none"), a.read ? a.read : "none") << a.text;
     }
     struct Coin {
         const char* text;
@@ -444,7 +445,7 @@ TEST_F(OSGameManagerTest, RewardNumbersAreReadWithADecimalPointWhateverTheLocale
     std::locale::global(previousGlobal);
     EXPECT_TRUE(answered);
     EXPECT_EQ(Record().udCoin, 77);
-    EXPECT_FLOAT_EQ(Record().udAmount, 12.5f);
+    EXPECT_EQ(Record().udAmount.ToString(), "12.5");
     EXPECT_GE(capture_->Count(LogLevel::Warning), 1u);
 }
 

@@ -77,7 +77,7 @@ std::vector<OperationCase> Operations() {
              EXPECT_EQ(reply->st, 1700000000999);
              EXPECT_EQ(reply->notice->msg, "hi");
              EXPECT_EQ(reply->data->udCoin, 1000);
-             EXPECT_FLOAT_EQ(reply->data->udAmount, 0.205088f);
+             EXPECT_EQ(reply->data->udAmount.ToString(), "0.205088");
              EXPECT_EQ(OSDataManager::Instance().GetAccessToken(), std::string(kToken));
          }},
         {"Strategy", "/st", "POST",

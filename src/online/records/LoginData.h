@@ -1,6 +1,7 @@
 #pragma once
 // The login and user-information replies.
 
+#include "online/records/Money.h"
 #include "online/records/PublicResponseData.h"
 
 namespace zeph {
@@ -8,7 +9,7 @@ namespace zeph {
 struct LoginData {
     Text accessToken;
     int udCoin = 0;
-    float udAmount = 0.0f;
+    Money udAmount;
     Text countryCode;
     Text userNo;
     Text currencyCode;
@@ -23,7 +24,7 @@ struct LoginData {
 
 struct InfoData {
     int udCoin = 0;
-    float udAmount = 0.0f;
+    Money udAmount;
     Text countryCode;
     Text userNo;
     Text currencyCode;

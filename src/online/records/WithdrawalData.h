@@ -2,6 +2,7 @@
 // Withdrawals: the request and its reply, the record list, the withdrawal information with its payment
 // providers and their form inputs, and the order query.
 
+#include "online/records/Money.h"
 #include "online/records/PublicResponseData.h"
 
 #include <vector>
@@ -37,13 +38,13 @@ struct WithdrawalData {
     Text orderId;
     int reduceCoin = 0;
     int reduceAmount = 0;
-    float udAmount = 0.0f;
+    Money udAmount;
     int udAvailableAmount = 0;
     int udPendingAmount = 0;
     int udCoin = 0;
     int status = 0;
     Text currencyCode;
-    float commissionAmount = 0.0f;
+    Money commissionAmount;
     int commissionCion = 0;
 
     static constexpr auto Fields() {
@@ -75,14 +76,14 @@ struct WithdrawalRecordRequestData {
 };
 
 struct WithdrawalRecordData {
-    float amount = 0.0f;
+    Money amount;
     int coin = 0;
     int status = 0;
     Text createTime;
     int orderId = 0;
     Text currencyCode;
     int commissionSwitch = 0;
-    float commissionAmount = 0.0f;
+    Money commissionAmount;
     int commissionCoin = 0;
     Text countryCode;
 
@@ -172,12 +173,12 @@ struct InputParams {
 
 struct PaymentProviderItem {
     int id = 0;
-    float amount = 0.0f;
+    Money amount;
     int coin = 0;
     Text currencyCode;
     int remainTimes = 0;
     int allTimes = 0;
-    float commissionAmount = 0.0f;
+    Money commissionAmount;
     int commissionCoin = 0;
     int commissionSwitch = 0;
     int maxWithdrawalAmount = 0;
@@ -221,9 +222,9 @@ struct PaymentProviders {
 };
 
 struct WithdrawalInfoData {
-    float udAmount = 0.0f;
-    float udAvailableAmount = 0.0f;
-    float udPendingAmount = 0.0f;
+    Money udAmount;
+    Money udAvailableAmount;
+    Money udPendingAmount;
     int udCoin = 0;
     Text countryCode;
     Text currencyCode;
@@ -257,10 +258,10 @@ struct WithdrawalOrderQueryData {
     int coin = 0;
     Text currencyCode;
     int commissionSwitch = 0;
-    float commissionAmount = 0.0f;
+    Money commissionAmount;
     int commissionCoin = 0;
     Text countryCode;
-    float amount = 0.0f;
+    Money amount;
 
     static constexpr auto Fields() {
         using R = WithdrawalOrderQueryData;
