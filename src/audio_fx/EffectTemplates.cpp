@@ -35,6 +35,9 @@ struct Look {
     bool loop = false;
 };
 
+// Over the balls' pictures (orders 1 to 4), so that a burst on the board is seen in front of them.
+constexpr int kSortingOrder = 10;
+
 constexpr ParticleColor kRed{0.95f, 0.25f, 0.25f, 1};
 constexpr ParticleColor kViolet{0.66f, 0.36f, 0.95f, 1};
 constexpr ParticleColor kGreen{0.30f, 0.85f, 0.36f, 1};
@@ -216,6 +219,7 @@ void RegisterLook(std::string path, const Look& look) {
     engine::Templates::Register(std::move(path), [settings, name](engine::Transform* parent) {
         engine::GameObject* go = engine::ParticleTemplates::Create(name, settings, parent);
         auto* renderer = go->AddComponent<engine::ParticleRenderer>();
+        renderer->sortingOrder = kSortingOrder;
         // Looked up when built, so a missing atlas costs one log line and leaves plain quads.
         renderer->sprite = engine::AtlasCache::GetSprite("art/ui", "particle_dot");
         // The laser's effect is waited for by its animation: one pass of the laser's 0.75 s.

@@ -4,6 +4,8 @@
 #include "QelUI/UISwitchChild.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "QelUtils/pools/EasyPoolMgr.h"
+#include "audio_fx/EffectManager.h"
+#include "audio_fx/EffectTemplates.h"
 #include "board/BoardLayers.h"
 #include "board/BoardManager.h"
 #include "board/CameraAutoFit.h"
@@ -117,6 +119,18 @@ GameObject* BuildBall(Transform* parent) {
     trail->emitting = false;
     root->AddComponent<Chess>();
     return root;
+}
+
+// A pool of the effect `name` under the pool registry's object, its template hidden inside it.
+void AddEffectPool(std::string_view name, Transform* registry) {
+    GameObject* pool = GameObject::Create(std::string(name), registry->gameObject());
+    // Inactive while the template is built, so that the template itself never plays.
+    pool->SetActive(false);
+    if (GameObject* effect = Templates::Instantiate(name, pool->transform())) {
+        effect->SetActive(false);
+        pool->AddComponent<BhvEasyPool>()->Init(effect, 0);
+    }
+    pool->SetActive(true);
 }
 
 RectTransform* Marker(const char* name, Transform* parent, float x, float y) {
@@ -288,7 +302,11 @@ void BuildGame(Scene&) {
     // The tip pools, when the screens are registered: the registry takes its children when it wakes.
     for (const char* pool : {"UIMsgTip", "UIBallStrTip", "UIBallTip"})
         if (Templates::Has(pool)) Templates::Instantiate(pool, poolsObject->transform());
+    // The effects the balls and the board show by name; the effect manager makes its own pools of the
+    // "sfx" effects on first use.
+    for (std::string_view name : EffectTemplates::kPoolEffects) AddEffectPool(name, poolsObject->transform());
     poolsObject->AddComponent<EasyPoolMgr>();
+    Child("EffectManager", nullptr)->AddComponent<EffectManager>();
     GameObject* managerObject = Child("GameManager", nullptr);
     managerObject->SetActive(false);
     auto* manager = managerObject->AddComponent<GameManager>();
@@ -318,6 +336,7 @@ void BuildGame(Scene&) {
 }  // namespace
 
 void RegisterGameScene() {
+    EffectTemplates::Register();
     Templates::Register("Chess", BuildBall);
     SceneManager::RegisterScene("Game", BuildGame);
 }

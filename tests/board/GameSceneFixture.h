@@ -23,6 +23,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -110,11 +111,15 @@ class GameSceneTest : public ::testing::Test {
     std::filesystem::path folder_;
 };
 
-// A pool of `name` under the scene's pool registry whose template carries a Component, set up by `setUp`
-// before the pool makes its first copies.
+// A pool of `name` under the scene's pool registry, in place of the scene's own, whose template carries a
+// Component, set up by `setUp` before the pool makes its first copies.
 template <class Component>
 void AddEffectPool(const std::string& name, const std::function<void(Component&)>& setUp = {}) {
     EasyPoolMgr* pools = EasyPoolMgr::I();
+    if (engine::Transform* own = pools->transform()->Find(name)) {
+        own->gameObject()->SetName(name + " (replaced)");
+        engine::Destroy(own->gameObject());
+    }
     engine::GameObject* poolObject = engine::GameObject::Create(name, pools->gameObject());
     poolObject->SetActive(false);
     auto* pool = poolObject->AddComponent<BhvEasyPool>();

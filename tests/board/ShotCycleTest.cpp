@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 
 #include "QelUtils/MyRandom.h"
+#include "audio_fx/EffectManager.h"
 #include "board/Pot.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -286,6 +287,63 @@ namespace {
 
 // Pictures of the turn for a person to look at: a bomb's blast between its rings, balls falling into the
 // pots, a prop swap half-way.
+// The active copies named `name` directly under `parent`, and how many particles they show.
+struct Shown {
+    int copies = 0;
+    int particles = 0;
+};
+Shown ShownUnder(engine::Transform* parent, std::string_view name) {
+    Shown shown;
+    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+        engine::GameObject* go = parent->GetChild(i)->gameObject();
+        if (!go->ActiveSelf() || go->Name() != name) continue;
+        ++shown.copies;
+        if (auto* particles = go->GetComponent<engine::ParticleSystem>())
+            shown.particles += particles->particleCount();
+    }
+    return shown;
+}
+// The effect manager's active copies of `name` (its pools hand them out under themselves).
+Shown ManagerShown(std::string_view name) {
+    EffectManager* effects = EffectManager::Instance();
+    BhvEasyPool* pool = effects ? effects->Pools()->GetPool(std::string(name)) : nullptr;
+    return ShownUnder(pool ? pool->transform() : nullptr, name);
+}
+
+TEST_F(ShotCycleTest, ABlastAndAFlashShowTheirEffectsFromTheScenesPoolsAndGiveThemBack) {
+    // The green shot at 1_1 touches the bomb at 1_2; its ring takes the flash at 1_3, whose row goes too.
+    Start("0fi0aabbccd");
+    Shoot("1_1", BallColor::green);
+    ASSERT_TRUE(RunUntil([] { return Board().FlyingBall() == nullptr; }, 120));
+    Frames(10);  // the ring and the flash's row are gone
+    engine::Transform* root = Manager().GameMainEffectRoot.Get();
+    const Shown boom = ShownUnder(root, "EffectBoom");
+    const Shown flash = ShownUnder(root, "EffectFlash");
+    EXPECT_GE(boom.copies, 2);  // the bomb's own and one per ball its ring caught
+    EXPECT_GT(boom.particles, 0);
+    EXPECT_EQ(flash.copies, 1);
+    EXPECT_GT(flash.particles, 0);
+    auto debris = [] {
+        Shown all;
+        for (const char* colour : {"red", "violet", "green", "blue", "yellow"}) {
+            const Shown one = ManagerShown(std::string("sfx_") + colour + "_debris");
+            all.copies += one.copies;
+            all.particles += one.particles;
+        }
+        return all;
+    };
+    EXPECT_GT(debris().particles, 0);
+    // Each copy goes back to its pool once it has played.
+    ASSERT_TRUE(RunUntil(
+        [root] {
+            return ShownUnder(root, "EffectBoom").copies + ShownUnder(root, "EffectFlash").copies == 0;
+        },
+        120));
+    EXPECT_GE(EasyPoolMgr::I()->GetPool("EffectBoom")->IdleCount(), static_cast<std::size_t>(boom.copies));
+    EXPECT_EQ(EasyPoolMgr::I()->GetPool("EffectFlash")->IdleCount(), 1u);
+    ASSERT_TRUE(RunUntil([&debris] { return debris().copies == 0; }, 120));
+}
+
 class ShotPictures : public ShotCycleTest {
   protected:
     void SetUp() override {
@@ -318,6 +376,17 @@ TEST_F(ShotPictures, ABlastFallingBallsAndAPropSwap) {
     Board().UseProp(PropType::Bomb);
     Frames(8);
     Save("board_prop_swap.png");
+}
+
+TEST_F(ShotPictures, ABlastAndAFlashMidPlay) {
+    Start(std::string("aabbccddeea") + "bb0ficcdda" + "0" + "ccddaaeebbc" + "ddaabbeecc" + "0" +
+          "eeaabbccdde");
+    Shoot("2_3", BallColor::green);  // touches the bomb at 2_4, whose ring takes the flash at 2_5
+    ASSERT_TRUE(RunUntil([] { return Board().FlyingBall() == nullptr; }, 120));
+    Frames(3);
+    Save("board_blast.png");
+    Frames(6);  // the flash clears its row
+    Save("board_flash.png");
 }
 
 }  // namespace
