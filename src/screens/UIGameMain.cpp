@@ -7,6 +7,7 @@
 #include "ads/GameAdControl.h"
 #include "audio_fx/AudioManager.h"
 #include "board/BoardManager.h"
+#include "board/ComboTip.h"
 #include "board/GameContext.h"
 #include "board/GameData.h"
 #include "board/GameFlowControl.h"
@@ -126,7 +127,10 @@ void UIGameMain::OnGameStart() {
 }
 
 void UIGameMain::Close() {
-    if (comboTip) comboTip->SetActive(false);
+    if (ComboTip* tip = comboTip ? comboTip->GetComponent<ComboTip>() : nullptr)
+        tip->Hide();
+    else if (comboTip)
+        comboTip->SetActive(false);
     gameObject()->SetActive(false);
 }
 
@@ -221,8 +225,11 @@ void UIGameMain::RefreshScore() {
 void UIGameMain::ShowComboTip() {
     const BoardManager* board = BoardManager::Instance();
     if (!board) return;
-    LogOnce("ComboTip.Show", "the combo banner");
-    if (comboTip) comboTip->SetActive(true);
+    if (!comboTip) return;
+    if (ComboTip* tip = comboTip->GetComponent<ComboTip>())
+        tip->Show(board->comboIndex());
+    else
+        comboTip->SetActive(true);
 }
 
 void UIGameMain::ShowPropRoot(bool hide, bool animated) {

@@ -7,6 +7,7 @@
 #include "QelUI/UIPopAnimate.h"
 #include "QelUI/UISwitchChild.h"
 #include "audio_fx/AnimCallElement.h"
+#include "board/ComboTip.h"
 #include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
 #include "engine/core/Templates.h"
@@ -202,14 +203,18 @@ GameObject* BuildHud(Transform* parent) {
     const float hintY[] = {900, 1100, 260};
     for (int i = 0; i < 3; ++i) {
         RectTransform* hint = At(hints[i], t, 540, hintY[i], 620, 110);
-        sb::Picture(hint, "ribbon");
+        // Hints and the banner lie over the board: they take no presses, so the aim still gets them.
+        sb::Picture(hint, "ribbon")->raycastTarget = false;
         hint->gameObject()->SetActive(false);
     }
     main->m_ShootBallGuide = t->Find("m_ShootBallGuide")->gameObject();
     main->m_ShootRefringenceBallGuide = t->Find("m_ShootRefringenceBallGuide")->gameObject();
     main->m_UsePropGuide = t->Find("m_UsePropGuide")->gameObject();
     RectTransform* combo = At("comboTip", t, 540, 1400, 700, 150);
-    sb::Picture(combo, "ribbon");
+    engine::Image* banner = sb::Picture(combo, "ribbon");
+    banner->raycastTarget = false;
+    auto* tip = combo->gameObject()->AddComponent<ComboTip>();
+    tip->trsTip = combo->transform();
     combo->gameObject()->SetActive(false);
     main->comboTip = combo->gameObject();
     main->RandomBallBtn = sb::Btn("RandomBallBtn", t, 0, -600, 120, 120, "tile")->transform();
