@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/Rendering.h"
 #include "engine/app/SdlEvents.h"
+#include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -110,6 +112,18 @@ bool GoesToBackground(const SDL_Event& event) {
            what == SDL_WINDOWEVENT_FOCUS_LOST;
 }
 
+// Minimised or hidden is the background of a phone; restored or shown again, the foreground. Focus alone
+// changes neither: a window behind another is still on screen.
+std::optional<bool> PauseChange(const SDL_Event& event) {
+    if (event.type == SDL_APP_DIDENTERBACKGROUND) return true;
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) return false;
+    if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+    const auto what = event.window.event;
+    if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) return true;
+    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) return false;
+    return std::nullopt;
+}
+
 bool ShouldStop(const RunOptions& options, std::int64_t frame) {
     return Application::QuitRequested() || (options.frames >= 0 && frame >= options.frames);
 }
@@ -176,6 +190,7 @@ RunResult RunDesktop(const RunOptions& options) {
             if (event.type == SDL_QUIT) Application::Quit();
             // The system may end a program in the background without a word: what changed is saved now.
             if (GoesToBackground(event)) Prefs::Save();
+            if (const auto paused = PauseChange(event)) Frame::ApplicationPause(*paused);
             ForwardSdlEvent(event);
         }
         const Uint64 now = SDL_GetPerformanceCounter();

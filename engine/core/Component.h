@@ -53,6 +53,9 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // The app went to the background (true) or came back (false); the runner raises it on minimise and
+    // restore.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnTransformChildrenChanged() {}
 
     [[nodiscard]] GameObject* gameObject() const { return owner_; }

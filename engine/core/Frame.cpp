@@ -7,6 +7,10 @@ namespace zeph::engine {
 
 using detail::World;
 
+namespace {
+bool gPaused = false;
+}  // namespace
+
 void Frame::FixedUpdate() {
     World::Get().FixedUpdatePass();
 }
@@ -31,7 +35,16 @@ void Frame::EndOfFrame() {
 void Frame::Quit() {
     World::Get().QuitPass();
 }
+void Frame::ApplicationPause(bool paused) {
+    if (paused == gPaused) return;
+    gPaused = paused;
+    World::Get().PausePass(paused);
+}
+bool Frame::ApplicationPaused() {
+    return gPaused;
+}
 void Frame::ResetWorld() {
+    gPaused = false;
     World::Get().Reset();
 }
 

@@ -22,6 +22,10 @@ class Frame {
     static void EndOfFrame();
     // OnApplicationQuit on every component.
     static void Quit();
+    // OnApplicationPause(paused) on every component, when that changes the app's state (a second pause
+    // in a row does nothing); runners raise it, tests may too.
+    static void ApplicationPause(bool paused);
+    [[nodiscard]] static bool ApplicationPaused();
     // Destroys every object (the surviving set too) and drops pending calls, routines, destroys and loads.
     static void ResetWorld();
 };

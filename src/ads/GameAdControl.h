@@ -1,7 +1,9 @@
 #pragma once
-// GameAdControl: the screens' way to a rewarded video. ShowRewardAsync answers with the show's first
-// answer (true only for a completed reward); later answers of the same show are ignored, and a show that
-// never answers leaves its task waiting. Interstitial pacing after declined rewards is not run here.
+// GameAdControl: the screens' way to ads. A rewarded show as an awaitable bool (true when the reward was
+// earned) or with a callback of the facade's contract; the click tracking every rewarded button sends;
+// and the interstitial that every second declined reward brings. An awaitable answers with its own
+// show's first game-callback value: a later show never completes an earlier show's waiter, nor the other
+// way round.
 
 #include "ads/IAdService.h"
 #include "engine/task/Task.h"
@@ -11,19 +13,34 @@ namespace zeph {
 class GameAdControl {
   public:
     static engine::Task<bool> ShowRewardAsync(bool isReward);
-    // The same show; `callback` hears the first answer only.
-    static void ShowReward(bool isReward, std::function<void(bool)> callback);
-    // Counts a declined reward; the interstitial it may bring is not shown by this build.
+    // A rewarded show that pays a reward: the facade's ShowReward(true, callback), then the click
+    // tracking.
+    static void ShowReward(RewardCallback callback);
+    // Counts a declined reward; at the second in a row (the count kept in the session record) an
+    // interstitial, the count reset first.
     static void OnRewardDeclined();
-    [[nodiscard]] static int DeclinedCount();
+    // Hands the game callback to the ad services, unless it is still handed over since it last fired.
+    static void RegisterGameCallback();
+    [[nodiscard]] static bool EarningSwitch();
+    // The facade's ShowBanner after `delaySeconds` of scaled game time; nothing awaits it.
+    static void ShowBannerDelayed(float delaySeconds);
+
+    // Drops waiting shows and the registration (tests).
     static void ResetForTests();
 };
 
-// PassLvAdManager: the count of level passes without an ad; the screens reset it after a paid video.
+// PassLvAdManager: the pacing of the interstitial after declined rewards. The count lives in the session
+// store, so it survives restarts.
 class PassLvAdManager {
   public:
+    static constexpr int kDeclinesPerInterstitial = 2;
+
+    // On from the start; nothing turns it off.
+    static bool interstitialSwitch;
+
     static void SetNotShowAdCount(int count);
-    [[nodiscard]] static int NotShowAdCount();
+    [[nodiscard]] static int GetNotShowAdCount();
+    [[nodiscard]] static bool IsInterstitialDue();
 };
 
 }  // namespace zeph

@@ -1,5 +1,6 @@
 #include "ads/ScriptedAdService.h"
 
+#include "ads/AdGameCallback.h"
 #include "engine/core/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Wait.h"
@@ -11,10 +12,18 @@ namespace zeph {
 
 namespace {
 
-engine::Task<> AnswerLater(RewardCallback callback, ScriptedAdService::Answer answer) {
-    for (int i = 0; i < answer.afterFrames; ++i) co_await engine::async::NextFrame();
-    for (int i = 0; i < answer.times; ++i)
+// In the facade's order: a success answers the caller before the game callback, a failure after it.
+void Give(const RewardCallback& callback, const ScriptedAdService::Answer& answer, std::uint64_t show) {
+    for (int i = 0; i < answer.times; ++i) {
+        if (!answer.success) AdGameCallback::Call(false, show);
         if (callback) callback(answer.success, answer.reply);
+        if (answer.success) AdGameCallback::Call(true, show);
+    }
+}
+
+engine::Task<> AnswerLater(RewardCallback callback, ScriptedAdService::Answer answer, std::uint64_t show) {
+    for (int i = 0; i < answer.afterFrames; ++i) co_await engine::async::NextFrame();
+    Give(callback, answer, show);
 }
 
 }  // namespace
@@ -28,12 +37,12 @@ void ScriptedAdService::ShowReward(bool isReward, RewardCallback callback) {
     }
     engine::log::Info("ScriptedAdService: rewarded show {} (isReward {}): {} after {} frames, {} time(s)",
                       shows, isReward, answer.success, answer.afterFrames, answer.times);
+    const std::uint64_t show = AdGameCallback::NewShowId();
     if (answer.afterFrames == 0) {
-        for (int i = 0; i < answer.times; ++i)
-            if (callback) callback(answer.success, answer.reply);
+        Give(callback, answer, show);
         return;
     }
-    AnswerLater(std::move(callback), std::move(answer)).Forget();
+    AnswerLater(std::move(callback), std::move(answer), show).Forget();
 }
 
 bool ScriptedAdService::EarningSwitch() {

@@ -1,6 +1,7 @@
 #pragma once
 // ScriptedAdService: an ad service without ad networks that answers each rewarded show from a script:
-// true or false, at once or after some frames, once, twice or never. With the script used up it answers
+// true or false, at once or after some frames, once, twice or never, through the caller's callback and
+// the shared game callback, in the facade's order. With the script used up it answers
 // with its default. Its earning switch follows the stored ad strategy (earningSwitch 1 means on); the
 // other operations only count their calls.
 

@@ -25,6 +25,7 @@ class GameAdControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::PlayerLoop::Shutdown();
+        GameAdControl::ResetForTests();
         service = std::make_shared<ScriptedAdService>();
         AdServiceLocator::Set(service);
     }
@@ -62,14 +63,18 @@ TEST_F(GameAdControlTest, AShowAnswersWithItsFirstAnswer) {
     EXPECT_EQ(service->shows, 5);
 }
 
-TEST_F(GameAdControlTest, CallbackFormHearsOnlyTheFirstAnswer) {
-    service->Then({true, 0, 2, {}});
+TEST_F(GameAdControlTest, CallbackFormPassesTheCallerOnAndLeavesAnOpenAwaitableAlone) {
+    service->Then({true, 0, 0, {}}).Then({true, 0, 1, {}});
+    std::optional<bool> awaited;
+    Watch(awaited).Forget();
     int calls = 0;
-    GameAdControl::ShowReward(true, [&](bool ok) {
+    GameAdControl::ShowReward([&](bool ok, const std::optional<RewardResponseData>&) {
         EXPECT_TRUE(ok);
         ++calls;
     });
     EXPECT_EQ(calls, 1);
+    // The second show's game-callback value belongs to the second show only.
+    EXPECT_FALSE(awaited.has_value());
 }
 
 TEST_F(GameAdControlTest, EarningSwitchFollowsTheStoredStrategy) {

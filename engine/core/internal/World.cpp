@@ -409,6 +409,14 @@ void World::QuitPass() {
     }
 }
 
+void World::PausePass(bool paused) {
+    PassScope scope;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->destroying_) c->OnApplicationPause(paused);
+    }
+}
+
 // ---- [reset]
 
 void World::Reset() {

@@ -144,6 +144,7 @@ class World {
     void LateUpdatePass();
     void EndOfFramePass();
     void QuitPass();
+    void PausePass(bool paused);
     void Reset();
 
     DelayedCalls calls;

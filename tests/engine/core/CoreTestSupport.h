@@ -60,6 +60,9 @@ class Recorder : public ComponentT<Recorder> {
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnApplicationPause(bool paused) override {
+        Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+    }
 
   private:
     void Note(const char* hook) { Events().push_back(id + "." + hook); }

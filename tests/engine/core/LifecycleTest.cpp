@@ -118,6 +118,17 @@ const LifecycleCase kLifecycle[] = {
          Frame::Quit();
      },
      {"a.OnApplicationQuit", "b.OnApplicationQuit"}},
+    {"PauseAndResumeReachEveryComponentOncePerChange",
+     true,
+     [](Tree&) {
+         Events().clear();
+         Frame::ApplicationPause(true);
+         Frame::ApplicationPause(true);  // still in the background: no second pause
+         Frame::ApplicationPause(false);
+         Frame::ApplicationPause(false);
+     },
+     {"a.OnApplicationPause(true)", "b.OnApplicationPause(true)", "a.OnApplicationPause(false)",
+      "b.OnApplicationPause(false)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(kLifecycle),
