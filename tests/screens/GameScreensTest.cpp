@@ -223,7 +223,7 @@ TEST_F(GameScreensTest, WinVideoPaysOnlyAWholeCoinCountAndOnlyOnce) {
     OSRpCtr::ResetForTests();
     ClickNamed(win, "nextBtn");
     EXPECT_EQ(OSRpCtr::Flights(), 1);
-    EXPECT_EQ(GameAdControl::DeclinedCount(), 1);
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
 }
 
 // ---- fail, add balls, add prop
