@@ -16,6 +16,7 @@
 #include "tests/support/OutputDir.h"
 
 #include <functional>
+#include <set>
 
 namespace zeph {
 namespace {
@@ -344,6 +345,43 @@ TEST_F(ShotCycleTest, ABlastAndAFlashShowTheirEffectsFromTheScenesPoolsAndGiveTh
     ASSERT_TRUE(RunUntil([&debris] { return debris().copies == 0; }, 120));
 }
 
+// The random button deals the launcher ball a colour of the view, double balls' colours counted, and only
+// when the player may act and no prop is in use.
+TEST_F(ShotCycleTest, TheRandomButtonDealsAColourOfTheViewOnlyWhenIdleWithoutAProp) {
+    const struct {
+        const char* name;
+        PropType prop;
+        GameStatus status;
+        bool deals;
+    } cases[] = {
+        {"idle", PropType::Other, GameStatus::idle, true},
+        {"a prop in use", PropType::Bomb, GameStatus::idle, false},
+        {"a ball in flight", PropType::Other, GameStatus::ballmove, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start("zzzzzzzzzzz");  // double balls only: no plain colour in view
+        Board().chessDic.ForEach([](CellIndex, const engine::Handle<Chess>& ball) {
+            ball->doubleColor_1 = BallColor::red;
+            ball->doubleColor_2 = BallColor::green;
+        });
+        Chess* launcher = Board().curBall.Get();
+        ASSERT_NE(launcher, nullptr);
+        GameData::I().usePropType = c.prop;
+        Manager().SetGameStatus(c.status);
+        std::set<BallColor> dealt;
+        for (int i = 0; i < 40; ++i) {
+            launcher->color(BallColor::yellow);
+            Board().ClickRandomBtn();
+            dealt.insert(launcher->color());
+        }
+        const std::set<BallColor> expected = c.deals ? std::set<BallColor>{BallColor::red, BallColor::green}
+                                                     : std::set<BallColor>{BallColor::yellow};
+        EXPECT_EQ(dealt, expected);
+        GameData::I().usePropType = PropType::Other;
+    }
+}
+
 class ShotPictures : public ShotCycleTest {
   protected:
     void SetUp() override {
@@ -466,7 +504,9 @@ TEST_F(ShotCycleTest, RedPacketsAreDealtEverySecondCountedShotWhileMoreThanFiveB
         ASSERT_NE(dealt, nullptr);
         EXPECT_EQ(dealt->isRedPacket(), c.redPacket) << c.used << " used, " << c.left << " left";
         EXPECT_EQ(dealt->color() == BallColor::redPacket, c.redPacket);
+        EXPECT_EQ(engine::Tweens::IsTweening(dealt->transform()), c.redPacket);  // its wobble loops for ever
         dealt->ResetTweenAndIncokeAndPutPool();
+        EXPECT_FALSE(engine::Tweens::IsTweening(dealt->transform()));
     }
 }
 
