@@ -18,6 +18,7 @@ namespace {
 
 std::atomic<bool> gEnabled{true};
 std::atomic<bool> gDebugDetails{false};
+std::atomic<LogLevel> gMinimum{LogLevel::Debug};
 std::mutex gCapturesMutex;
 std::vector<Capture::Impl*> gCaptures;
 
@@ -56,7 +57,7 @@ void Write(LogLevel level, std::string_view text) {
             c->lines.push_back({level, std::string(text)});
         }
     }
-    if (gEnabled.load(std::memory_order_relaxed)) Logger().log(ToSpd(level), "{}", text);
+    if (Writes(level)) Logger().log(ToSpd(level), "{}", text);
 }
 
 void SetEnabled(bool enabled) {
@@ -64,6 +65,16 @@ void SetEnabled(bool enabled) {
 }
 bool Enabled() {
     return gEnabled;
+}
+void SetMinimumLevel(LogLevel level) {
+    gMinimum = level;
+}
+LogLevel MinimumLevel() {
+    return gMinimum;
+}
+bool Writes(LogLevel level) {
+    return gEnabled.load(std::memory_order_relaxed) &&
+           static_cast<int>(level) >= static_cast<int>(gMinimum.load(std::memory_order_relaxed));
 }
 void SetDebugDetails(bool enabled) {
     gDebugDetails = enabled;

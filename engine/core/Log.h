@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: plain lines at four levels, on spdlog. Game code logs through here so that the log
-// switch of the application configuration silences everything at once and tests can read the lines.
+// switch of the application configuration quiets it (everything, or all below a level) and tests can read
+// the lines.
 
 #include <fmt/format.h>
 
@@ -26,6 +27,13 @@ void Write(LogLevel level, std::string_view text);
 // on it). On by default.
 void SetEnabled(bool enabled);
 bool Enabled();
+
+// The lowest level written while the log is on (Debug by default): a quiet build sets Error, so that
+// failures still reach the log. Captures see every level whatever the minimum.
+void SetMinimumLevel(LogLevel level);
+LogLevel MinimumLevel();
+// Whether a line of `level` is written now (the switch on and the level at or above the minimum).
+bool Writes(LogLevel level);
 
 // The debug switch: lines that carry device details or other private data are written only when it is
 // on. Off by default.

@@ -177,6 +177,12 @@ bool DeviceHandle::Answered() {
     return handle.answered_;
 }
 
+bool DeviceHandle::Started() {
+    DeviceHandle& handle = getInstance();
+    std::lock_guard lock(handle.mutex_);
+    return handle.started_;
+}
+
 std::string DeviceHandle::AndroidId(std::string_view packageName, std::string_view machineId,
                                     std::string_view userId) {
     const std::string message = std::string(machineId) + ":" + std::string(userId);

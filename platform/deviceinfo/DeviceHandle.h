@@ -46,6 +46,8 @@ class DeviceHandle {
     // Stops a pending answer, joins its thread and forgets everything.
     static void Reset();
     [[nodiscard]] static bool Answered();
+    // Whether bindProxy has started the answer's thread.
+    [[nodiscard]] static bool Started();
 
     // The host's record for the activity, as the plugin would send it.
     [[nodiscard]] static std::string BuildAnswer(const Activity& activity);

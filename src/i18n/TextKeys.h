@@ -43,6 +43,16 @@ inline constexpr std::string_view thank_rate = "thank_rate";
 // Ads and the loading overlay.
 inline constexpr std::string_view adErr = "adErr";
 inline constexpr std::string_view ad_load_failed = "ad_load_failed";
+// The session's pop-ups: restart prompt, prohibit window, loading overlay, re-login pop-up.
+inline constexpr std::string_view restart_title = "restart_title";
+inline constexpr std::string_view restart_tip = "restart_tip";
+inline constexpr std::string_view restart_btn = "restart_btn";
+inline constexpr std::string_view prohibit_title = "prohibit_title";
+inline constexpr std::string_view prohibit_tip = "prohibit_tip";
+inline constexpr std::string_view prohibit_btn = "prohibit_btn";
+inline constexpr std::string_view loading_tip = "loading_tip";
+inline constexpr std::string_view reset_login_tip = "reset_login_tip";
+inline constexpr std::string_view reset_login_btn = "reset_login_btn";
 // Withdrawal screens, form, guide, tips and records.
 inline constexpr std::string_view Withdrawal_items = "Withdrawal_items";
 inline constexpr std::string_view withdraw_count = "withdraw_count";
@@ -54,7 +64,7 @@ inline constexpr std::string_view to_withdraw = "to withdraw";
 inline constexpr std::string_view tab_Reviewing = "tab_Reviewing";
 inline constexpr std::string_view tab_Completed = "tab_Completed";
 
-inline constexpr std::array<TextKey, 32> kAll = {{
+inline constexpr std::array<TextKey, 41> kAll = {{
     {balltip_1, 0},
     {balltip_2, 0},
     {balltip_3, 0},
@@ -78,6 +88,15 @@ inline constexpr std::array<TextKey, 32> kAll = {{
     {thank_rate, 0},
     {adErr, 0},
     {ad_load_failed, 0},
+    {restart_title, 0},
+    {restart_tip, 0},
+    {restart_btn, 0},
+    {prohibit_title, 0},
+    {prohibit_tip, 0},
+    {prohibit_btn, 0},
+    {loading_tip, 0},
+    {reset_login_tip, 0},
+    {reset_login_btn, 0},
     {Withdrawal_items, 0},
     {withdraw_count, 0},
     {no_coins, 0},

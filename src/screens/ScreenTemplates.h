@@ -8,5 +8,7 @@ namespace zeph {
 void RegisterScreenTemplates();
 // One group each, called by RegisterScreenTemplates.
 void RegisterTipTemplates();
+// The session's pop-ups: "UIRestartAPP", "UIPopProhibit", "UIAdLoadingTip", "UIResetLogin".
+void RegisterSessionTemplates();
 
 }  // namespace zeph

@@ -16,6 +16,7 @@
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"
 #include "progress/RecordFlushRegistry.h"
+#include "screens/LoaderScene.h"
 #include "screens/ScreenServices.h"
 #include "startup/GameStartup.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         zeph::RegisterBehaviourDemo();
         zeph::RegisterGameScene();
         zeph::InstallScreenServices();  // the window host, the level windows and the tips in scene "Game"
+        zeph::RegisterLoaderScene();    // the first scene: it starts the online session and then "Game"
         if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
     };
 

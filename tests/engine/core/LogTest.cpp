@@ -29,6 +29,35 @@ TEST(Log, SwitchedOffLogStillReachesCaptures) {
     EXPECT_TRUE(capture.Has("quiet"));
 }
 
+TEST(Log, MinimumLevelQuietsTheLowerLevelsOnlyAndCapturesSeeAll) {
+    struct Case {
+        LogLevel minimum;
+        bool enabled;
+        std::vector<bool> writes;  // Debug, Info, Warning, Error
+    };
+    const Case cases[] = {
+        {LogLevel::Debug, true, {true, true, true, true}},
+        {LogLevel::Warning, true, {false, false, true, true}},
+        {LogLevel::Error, true, {false, false, false, true}},
+        {LogLevel::Error, false, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        log::SetMinimumLevel(c.minimum);
+        log::SetEnabled(c.enabled);
+        const LogLevel levels[] = {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(log::Writes(levels[i]), c.writes[i]) << static_cast<int>(c.minimum) << " level " << i;
+    }
+    log::SetEnabled(false);
+    log::SetMinimumLevel(LogLevel::Error);
+    log::Capture capture;
+    log::Debug("detail");
+    EXPECT_TRUE(capture.Has("detail"));
+    log::SetMinimumLevel(LogLevel::Debug);
+    log::SetEnabled(true);
+    EXPECT_EQ(log::MinimumLevel(), LogLevel::Debug);
+}
+
 TEST(Log, NestedCapturesAndWorkerThreadsEachSeeEveryLine) {
     log::SetEnabled(false);  // 400 lines are for the captures, not for the test's output
     log::Capture outer;

@@ -51,7 +51,7 @@ TEST_F(SettingsTest, ShippedFileHoldsTheEngineKeysWithTheirDefaults) {
         {"platform.safeArea.bottom", 0},
         {"platform.safeArea.left", 0},
         {"platform.safeArea.right", 0},
-        {"app.firstScene", "Demo"},
+        {"app.firstScene", "Loader"},
         {"app.restartExitCode", 75},
         {"log.enabled", true},
         {"log.debugDetails", false},
