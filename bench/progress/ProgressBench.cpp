@@ -10,37 +10,20 @@
 #include "progress/DataSaveManager.h"
 #include "progress/PropSaveManager.h"
 
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
+#include "tests/support/TempFolder.h"
 
-#include <filesystem>
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using zeph::DataSaveManager;
-
-class TempStoreFolder {
-  public:
-    TempStoreFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zeph-progress-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempStoreFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path Store() const { return path_ / "prefs.sqlite"; }
-
-  private:
-    fs::path path_;
-};
 
 // The ticks in the order the frame runs them: progress, second prop store, session store.
 void BM_CleanSaveTicks(benchmark::State& state) {
-    TempStoreFolder folder;
-    zeph::engine::Prefs::Open(folder.Store());
+    const zeph::testsupport::TempFolder folder("zeph-progress-bench");
+    zeph::engine::Prefs::Open(folder / "prefs.sqlite");
     zeph::UseEnginePrefs();
     DataSaveManager::Instance().Init();
     DataSaveManager::Instance().SaveIfDirty();
@@ -61,10 +44,13 @@ void BM_CleanSaveTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_CleanSaveTicks);
 
-// A won level with every level's stars on record: the tick writes the JSON and commits the store.
+// A won level with every level's stars on record: the tick writes the JSON and commits the store (the
+// commit syncs the store's log to the disk). Argument 0 changes a prop count instead, which is written
+// but left to the store's own commit within a second: the record's share of the cost alone.
 void BM_DirtyFullRecordSavedAndCommitted(benchmark::State& state) {
-    TempStoreFolder folder;
-    zeph::engine::Prefs::Open(folder.Store());
+    const bool commit = state.range(0) != 0;
+    const zeph::testsupport::TempFolder folder("zeph-progress-bench");
+    zeph::engine::Prefs::Open(folder / "prefs.sqlite");
     zeph::UseEnginePrefs();
     DataSaveManager::Destroy();
     DataSaveManager& save = DataSaveManager::Instance();
@@ -74,7 +60,11 @@ void BM_DirtyFullRecordSavedAndCommitted(benchmark::State& state) {
     save.SaveIfDirty();
     int lv = 0;
     for (auto _ : state) {
-        save.SetLv(lv++ % DataSaveManager::kLevelCount);
+        if (commit) {
+            save.SetLv(lv++ % DataSaveManager::kLevelCount);
+        } else {
+            save.AddProp(zeph::PropType::Bomb, 1, false);
+        }
         save.SaveIfDirty();
     }
     state.counters["json bytes"] =
@@ -82,7 +72,7 @@ void BM_DirtyFullRecordSavedAndCommitted(benchmark::State& state) {
     zeph::engine::Prefs::Close();
     DataSaveManager::Destroy();
 }
-BENCHMARK(BM_DirtyFullRecordSavedAndCommitted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirtyFullRecordSavedAndCommitted)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

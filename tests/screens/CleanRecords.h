@@ -1,0 +1,27 @@
+#pragma once
+// Sign-in and daily-task records that answer as clean stored records do. Those records are not built
+// yet, and the board's stand-ins keep a log of every call (a string a frame), so a frame measured with
+// these shows what the display and the game cost.
+
+#include "board/ProgressServices.h"
+
+namespace zeph::testing {
+
+class CleanSignIn final : public ISignInRecord {
+  public:
+    void Init() override {}
+    void CheckSave() override {}
+    [[nodiscard]] bool IsSignedToday() const override { return true; }
+    [[nodiscard]] bool IsFirstLoginToday() const override { return false; }
+};
+
+class CleanTasks final : public IDailyTasks {
+  public:
+    void Load() override {}
+    void Reset() override {}
+    void Tick(float deltaTime) override { onlineSeconds += deltaTime; }
+    void AddProgress(TaskType) override {}
+    float onlineSeconds = 0;
+};
+
+}  // namespace zeph::testing
