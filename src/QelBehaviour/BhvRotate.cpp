@@ -1,13 +1,11 @@
 #include "QelBehaviour/BhvRotate.h"
-#include "QelBehaviour/BhvRotateAlone.h"
-#include "QelBehaviour/BhvRotateAround.h"
 
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
 namespace zeph {
 
 using engine::Quat;
+
 using engine::Vec3;
 
 void BhvRotate::Update() {
@@ -18,27 +16,6 @@ void BhvRotate::Update() {
     } else {
         t->SetRotation(turn * t->Rotation());
     }
-}
-
-void BhvRotateAlone::SyncAngles() {
-    angles = transform()->EulerAngles();
-}
-
-void BhvRotateAlone::Update() {
-    angles.y += speed * engine::Time::DeltaTime();
-    transform()->SetEulerAngles(angles);
-}
-
-void BhvRotateAround::Update() {
-    engine::Transform* p = pivot.Get();
-    if (!p) return;
-    const Vec3 axis = rotateAxis.Normalized();
-    if (axis.SqrMagnitude() == 0.0f) return;
-    const Quat turn = Quat::AngleAxis(speed * engine::Time::DeltaTime(), axis);
-    engine::Transform* t = transform();
-    const Vec3 centre = p->Position();
-    t->SetPosition(centre + turn * (t->Position() - centre));
-    t->SetRotation(turn * t->Rotation());
 }
 
 }  // namespace zeph

@@ -1,5 +1,4 @@
 #include "QelBehaviour/BhvSpriteIndex.h"
-#include "QelBehaviour/BhvTextureIndex.h"
 
 #include <algorithm>
 
@@ -26,20 +25,6 @@ void BhvSpriteIndex::UpdateFromIndex(int value) {
     } else {
         renderer->sprite.reset();
     }
-}
-
-void BhvTextureIndex::index(int value) {
-    const int last = std::max(static_cast<int>(textures.size()) - 1, 0);
-    _index = std::clamp(value, 0, last);
-    ChangeTexture();
-}
-
-void BhvTextureIndex::ChangeTexture() {
-    if (textures.empty()) return;
-    auto* renderer = GetComponent<engine::SpriteRenderer>();
-    const auto& texture = textures[static_cast<std::size_t>(_index)];
-    if (!renderer || !texture || !renderer->sprite) return;
-    renderer->sprite->texture = texture;
 }
 
 }  // namespace zeph

@@ -4,7 +4,9 @@
 // until `index` is written.
 
 #include "engine/core/Component.h"
+#include "engine/render/Texture.h"
 
+#include <memory>
 #include <vector>
 
 namespace zeph {

@@ -1,5 +1,4 @@
 #include "QelUI/PresetTween.h"
-#include "QelUI/UIButtonTween.h"
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +11,9 @@
 namespace zeph {
 
 using engine::Sequence;
+
 using engine::Tween;
+
 using engine::Vec3;
 
 void PresetTween::Start() {
@@ -85,18 +86,6 @@ void PresetTween::RunTween() {
     engine::Handle<engine::Component> self(this);
     Tween(handle).SetId(TweenTag()).OnComplete([self, this] {
         if (self) busy = false;
-    });
-}
-
-void UIButtonTween::Start() {
-    button = gameObject()->GetComponent<engine::Button>();
-    if (!button) {
-        engine::log::Warn("UIButtonTween on '{}': no button", gameObject()->Name());
-        return;
-    }
-    engine::Handle<engine::Component> self(this);
-    button->onClick.AddListener([self, this] {
-        if (self) RunTween();
     });
 }
 

@@ -1,5 +1,4 @@
 #include "QelUI/UIBaseTab.h"
-#include "QelUI/UIGroupTab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -58,11 +57,6 @@ void UIBaseTab::_OnButtonDown(int index) {
 
 void UIBaseTab::ForceToggle(int index) {
     Select(ClampTab(index));
-}
-
-void UIGroupTab::SetInteractable(bool interactable) {
-    for (auto* button : gameObject()->GetComponentsInChildren<engine::Button>(true))
-        button->SetInteractable(interactable);
 }
 
 }  // namespace zeph

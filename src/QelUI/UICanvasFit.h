@@ -30,7 +30,4 @@ class UICanvasFit : public engine::ComponentT<UICanvasFit> {
     [[nodiscard]] static float GetScreenRatioVertical();
 };
 
-// The grey material an image carries, or null (images without one keep their own colours).
-std::shared_ptr<GrayMaterial> GrayMaterialOf(const engine::Image* image);
-
 }  // namespace zeph

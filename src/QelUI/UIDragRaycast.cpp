@@ -1,7 +1,8 @@
 #include "QelUI/UIDragRaycast.h"
 
+#include "QelUI/DragRaycastManager.h"
+#include "QelUI/IRaycastReceiver.h"
 #include "engine/scene/Collider3D.h"
-#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -59,21 +60,6 @@ void UIDragRaycast::OnRaycastHit(const engine::RaycastHit3D& hit) {
     const std::string tag = receiver->GetReceiveTag();
     if (!tag.empty() && std::find(emitTags.begin(), emitTags.end(), tag) == emitTags.end()) return;
     receiver->OnHitRayCast(hit);
-}
-
-void DragRaycastReceiver::OnHitRayCast(const engine::RaycastHit3D&) {
-    onRaycastHit.Invoke();
-    isRaycastHit = true;
-    remainHitTime = hitKeepDuration;
-}
-
-void DragRaycastReceiver::Update() {
-    if (!isRaycastHit) return;
-    remainHitTime -= engine::Time::DeltaTime();
-    if (remainHitTime <= 0) {
-        isRaycastHit = false;
-        onRaycastExit.Invoke();
-    }
 }
 
 }  // namespace zeph

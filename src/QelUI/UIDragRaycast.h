@@ -9,30 +9,12 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Physics3D.h"
 #include "engine/ui/events/EventHandlers.h"
-#include "engine/ui/events/UiEvent.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zeph {
-
-class IRaycastReceiver {
-  public:
-    virtual ~IRaycastReceiver() = default;
-    [[nodiscard]] virtual std::string GetReceiveTag() const = 0;
-    virtual void OnHitRayCast(const engine::RaycastHit3D& hit) = 0;
-};
-
-class DragRaycastManager {
-  public:
-    virtual ~DragRaycastManager() = default;
-    static DragRaycastManager*& Instance() {
-        static DragRaycastManager* instance = nullptr;
-        return instance;
-    }
-    virtual void OnRaycastHit(const engine::RaycastHit3D& hit) { (void)hit; }
-};
 
 class UIDragRaycast : public engine::ComponentT<UIDragRaycast>,
                       public engine::IBeginDragHandler,
@@ -57,21 +39,6 @@ class UIDragRaycast : public engine::ComponentT<UIDragRaycast>,
   private:
     void PlaceIcon(engine::Vec2 pointer);
     void Cast();
-};
-
-class DragRaycastReceiver : public engine::ComponentT<DragRaycastReceiver>, public IRaycastReceiver {
-  public:
-    std::string receiveTag;
-    engine::UiEvent<> onRaycastHit;
-    engine::UiEvent<> onRaycastExit;
-    bool isRaycastHit = false;
-    float hitKeepDuration = 0.1f;
-    float remainHitTime = 0.1f;
-
-    void Awake() override { remainHitTime = 0; }
-    void Update() override;
-    [[nodiscard]] std::string GetReceiveTag() const override { return receiveTag; }
-    void OnHitRayCast(const engine::RaycastHit3D& hit) override;
 };
 
 }  // namespace zeph

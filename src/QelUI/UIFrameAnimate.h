@@ -2,6 +2,7 @@
 // Plays named frame animations on an image.
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <string>

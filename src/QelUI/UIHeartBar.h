@@ -2,6 +2,7 @@
 // A row of hearts filled in turn by one progress value.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiColor.h"
 
 namespace zeph {
 

@@ -1,12 +1,8 @@
 #include "QelUI/UIPageView.h"
-#include "QelUI/UIDisplayList.h"
-#include "QelUI/UIDropList.h"
-#include "QelUI/UIPageHandle.h"
-#include "QelUI/UIScrollImage.h"
 
+#include "QelUI/UIPageHandle.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/tweenfx/TweenFx.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -17,47 +13,8 @@
 namespace zeph {
 
 using engine::GameObject;
+
 using engine::Transform;
-
-// ---- UIPageHandle
-
-void UIPageHandle::Init(int page, int pageMax) {
-    (void)page;  // the dots show curIndex
-    Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) t->GetChild(i)->gameObject()->SetActive(true);
-    if (t->ChildCount() < pageMax) {
-        if (t->ChildCount() == 0) {
-            engine::log::Warn("UIPageHandle on '{}': no dot to copy", gameObject()->Name());
-        } else {
-            GameObject* source = t->GetChild(0)->gameObject();
-            while (t->ChildCount() < pageMax) {
-                GameObject* copy = engine::Instantiate(source);
-                copy->transform()->SetParent(t, true);
-                copy->transform()->SetLocalScale(engine::Vec3::One());
-                copy->transform()->SetLocalRotation(engine::Quat::Identity());
-            }
-        }
-    } else {
-        for (int i = pageMax; i < t->ChildCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
-    }
-    _UpdateTab(curIndex);
-    UpdateBindEvent();
-}
-
-void UIPageHandle::UpdateTabState(GameObject* handle, bool selected) {
-    Transform* t = handle->transform();
-    auto* graphic = t->ChildCount() > 0 ? t->GetChild(0)->gameObject()->GetComponent<engine::Graphic>()
-                                        : handle->GetComponent<engine::Graphic>();
-    if (graphic) graphic->color = engine::UiColor{1, 1, 1, selected ? 1.0f : 0.6f};
-}
-
-void UIPageHandle::OnButtonDown(int index) {
-    if (index < 0 || index >= transform()->ChildCount()) return;
-    engine::TweenFx::DOPunchScale(transform()->GetChild(index), {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1)
-        .SetEase(engine::Ease::Linear);
-}
-
-// ---- UIPageView
 
 engine::RectTransform* UIPageView::OwnRect() const {
     return gameObject()->GetComponent<engine::RectTransform>();
@@ -205,101 +162,6 @@ void UIPageView::OnEndDrag(engine::PointerEventData& eventData) {
     isDrag = false;
     startTime = 0;
     stopMove = false;
-}
-
-// ---- UIDropList
-
-void UIDropList::Awake() {
-    if (engine::RectTransform* area = contentArea.Get()) {
-        _dropListSize = area->rect().size();
-        area->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, minSize);
-    }
-    if (engine::Button* b = m_Button.Get()) {
-        engine::Handle<engine::Component> self(this);
-        b->onClick.AddListener([self, this] {
-            if (self) OnClick();
-        });
-    }
-    isShow_ = false;
-}
-
-void UIDropList::OnClick() {
-    if (isMoving) return;
-    onChangeDisplay.Invoke(isShow_);
-    engine::RectTransform* area = contentArea.Get();
-    if (!area) return;
-    isMoving = true;
-    const bool opening = !isShow_;
-    const float to = opening ? _dropListSize.y : minSize;
-    engine::Handle<engine::Component> self(this);
-    engine::Tween::To(
-        [area] { return area->rect().height; },
-        [area](float h) { area->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h); }, to,
-        0.4f)
-        .SetId(gameObject())
-        .SetLink(area->Watch())
-        .OnComplete([self, this, opening] {
-            if (!self) return;
-            isShow_ = opening;
-            isMoving = false;
-        });
-}
-
-void UIDropList::OnDestroy() {
-    engine::Tweens::Kill(gameObject());
-}
-
-// ---- UIDisplayList
-
-void UIDisplayList::SetDisplay(const std::vector<std::string>& names) {
-    Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        GameObject* go = t->GetChild(i)->gameObject();
-        go->SetActive(std::find(names.begin(), names.end(), go->Name()) != names.end());
-    }
-}
-
-void UIDisplayList::SetDisplay(const std::vector<int>& indexes) {
-    Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        Transform* child = t->GetChild(i);
-        child->gameObject()->SetActive(std::find(indexes.begin(), indexes.end(), child->GetSiblingIndex()) !=
-                                       indexes.end());
-    }
-}
-
-std::vector<GameObject*> UIDisplayList::GetDisplayObjects() const {
-    std::vector<GameObject*> out;
-    ForEachDisplayChild([&](Transform* child) { out.push_back(child->gameObject()); });
-    return out;
-}
-
-GameObject* UIDisplayList::GetDisplayFirst() const {
-    const auto shown = GetDisplayObjects();
-    return shown.empty() ? nullptr : shown.front();
-}
-
-void UIDisplayList::ForEachDisplayChild(const std::function<void(Transform*)>& action) const {
-    const Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        Transform* child = t->GetChild(i);
-        if (child->gameObject()->ActiveSelf() && action) action(child);
-    }
-}
-
-// ---- UIScrollImage
-
-void UIScrollImage::Awake() {
-    // The engine's raw image carries its own texture rect, so no material of its own is needed.
-    image = gameObject()->GetComponent<engine::RawImage>();
-}
-
-void UIScrollImage::Update() {
-    offset -= velocity * engine::Time::DeltaTime();
-    if (engine::RawImage* raw = image.Get()) {
-        raw->uvRect.x = offset.x;
-        raw->uvRect.y = offset.y;
-    }
 }
 
 }  // namespace zeph

@@ -1,10 +1,8 @@
 #include "QelUI/UIRollNumber.h"
-#include "QelUI/UIRollCustom.h"
 
 #include "QelUtils/StringTool.h"
 #include "engine/core/Rounding.h"
 #include "engine/time/Time.h"
-#include "engine/ui/widgets/Slider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,33 +10,24 @@
 
 namespace zeph {
 
-namespace {
-
-// Starts a roll now, or marks one pending and asks for the delayed start by name.
-template <class C>
-void StartRoll(C& c) {
-    if (c.isScrolling) return;  // the running roll continues toward the new target
-    if (c.runWaitTimer > 0) {
-        if (!c.isDelayWait) {
-            c.isDelayWait = true;
-            c.Invoke("ActiveScroll", c.runWaitTimer);
+void RollState::StartRoll(engine::Component& self) {
+    if (isScrolling) return;  // the running roll continues toward the new target
+    if (runWaitTimer > 0) {
+        if (!isDelayWait) {
+            isDelayWait = true;
+            self.Invoke("ActiveScroll", runWaitTimer);
         }
         return;
     }
-    c.isScrolling = true;
-    c.isDelayWait = false;
+    isScrolling = true;
+    isDelayWait = false;
 }
 
-// One frame of a roll; true when it reached its target this frame.
-bool StepRoll(RollState& s) {
-    const float t = std::clamp(60.0f * engine::Time::DeltaTime() * s.lerpValue, 0.0f, 1.0f);
-    s.value = s.value + (s._targetValue - s.value) * t;
-    return std::abs(s.value - s._targetValue) <= 0.001f;
+bool RollState::StepRoll() {
+    const float t = std::clamp(60.0f * engine::Time::DeltaTime() * lerpValue, 0.0f, 1.0f);
+    value = value + (_targetValue - value) * t;
+    return std::abs(value - _targetValue) <= 0.001f;
 }
-
-}  // namespace
-
-// ---- UIRollNumber
 
 void UIRollNumber::Awake() {
     if (!textLabel) textLabel = gameObject()->GetComponent<engine::Text>();
@@ -64,7 +53,7 @@ void UIRollNumber::ActiveScroll() {
 
 void UIRollNumber::Update() {
     if (!isScrolling) return;
-    const bool done = StepRoll(*this);
+    const bool done = StepRoll();
     UpdateText();
     if (done) {
         // The text is not written again after the final snap.
@@ -138,52 +127,6 @@ std::string UIRollNumber::ParseTimer(float timer, bool isFullTimer) {
         return isFullTimer ? s + ":" + s + ":" + s : s + ":" + s;
     }
     return StringTool::ParseTimer(timer, isFullTimer);
-}
-
-// ---- UIRollCustom
-
-void UIRollCustom::Awake() {
-    if (playAtStart) {
-        UpdateComp();
-        Scroll();
-    }
-}
-
-void UIRollCustom::SetTargetValue(float v) {
-    _targetValue = v;
-    Scroll();
-}
-
-void UIRollCustom::Scroll() {
-    StartRoll(*this);
-}
-
-void UIRollCustom::ActiveScroll() {
-    isScrolling = true;
-    isDelayWait = false;
-}
-
-void UIRollCustom::Update() {
-    if (!isScrolling) return;
-    const bool done = StepRoll(*this);
-    UpdateComp();
-    if (done) {
-        value = _targetValue;
-        isScrolling = false;
-        scrollEndEvent.Invoke();
-    }
-}
-
-void UIRollCustom::Stop() {
-    value = _targetValue;
-    CancelInvoke("ActiveScroll");
-    isScrolling = isDelayWait = false;
-    UpdateComp();
-}
-
-void UIRollCustom::UpdateComp() {
-    if (compType != ComponentType::Slider) return;
-    if (auto* slider = gameObject()->GetComponent<engine::Slider>()) slider->SetValue(value);
 }
 
 }  // namespace zeph

@@ -25,6 +25,11 @@ class RollState {
     bool isDelayWait = false;
     engine::UiEvent<> scrollStartEvent;
     engine::UiEvent<> scrollEndEvent;
+
+    // Starts a roll now, or marks one pending and asks `self` for the delayed "ActiveScroll" by name.
+    void StartRoll(engine::Component& self);
+    // One frame of a roll; true when it reached its target this frame.
+    bool StepRoll();
 };
 
 class UIRollNumber : public engine::ComponentT<UIRollNumber>, public RollState {

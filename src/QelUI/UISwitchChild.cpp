@@ -1,5 +1,4 @@
 #include "QelUI/UISwitchChild.h"
-#include "QelUI/UISwitchBase.h"
 
 #include "QelUI/UIColorIndex.h"
 #include "QelUI/UIFrameIndex.h"
@@ -32,8 +31,6 @@ Transform* SwitchRule::ChildAt(const Transform* parent, int position, bool rever
     const int n = parent->ChildCount();
     return parent->GetChild(reverse ? n - 1 - position : position);
 }
-
-// ---- UISwitchChild
 
 void UISwitchChild::Awake() {
     if (!parent) parent = transform();
@@ -113,38 +110,6 @@ Transform* UISwitchChild::GetActiveChild() const {
 }
 
 int UISwitchChild::GetMaxIndex() const {
-    const Transform* p = parent.Get();
-    return p ? p->ChildCount() : 0;
-}
-
-// ---- UISwitchBase
-
-void UISwitchBase::Awake() {
-    if (!parent) parent = transform();
-}
-
-Transform* UISwitchBase::Parent() const {
-    Transform* p = parent.Get();
-    if (!p) engine::log::Warn("UISwitchBase on '{}': no parent to switch", gameObject()->Name());
-    return p;
-}
-
-void UISwitchBase::SetIndex(int value) {
-    Transform* p = Parent();
-    const int clamped = SwitchRule::Clamp(mode, value, p ? p->ChildCount() : 0);
-    UpdateFromIndex(clamped);
-    _index = clamped;
-}
-
-void UISwitchBase::UpdateFromIndex(int value) {
-    Transform* p = Parent();
-    if (!p) return;
-    for (int i = 0; i < p->ChildCount(); ++i) {
-        UpdateChild(SwitchRule::ChildAt(p, i, isReverse), SwitchRule::IsOn(mode, i, value));
-    }
-}
-
-int UISwitchBase::GetMaxIndex() const {
     const Transform* p = parent.Get();
     return p ? p->ChildCount() : 0;
 }

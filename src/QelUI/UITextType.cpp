@@ -1,7 +1,4 @@
 #include "QelUI/UITextType.h"
-#include "QelUI/UITextTypeUtility.h"
-
-#include "engine/core/Log.h"
 
 #include <array>
 #include <charconv>
@@ -12,7 +9,9 @@ namespace zeph {
 namespace {
 
 constexpr std::array<std::string_view, 2> kOpeningTags{"b", "i"};
+
 constexpr std::array<std::string_view, 4> kClosingTags{"b", "i", "size", "color"};
+
 constexpr std::string_view kSpeedMark = "[speed=";
 
 bool At(std::string_view text, std::size_t i, std::string_view what) {
@@ -178,31 +177,6 @@ engine::Routine UITextType::TypeText(std::string text) {
     typing_ = {};
     OnTypeComplete.Invoke();
     if (_onCompleteCallback) _onCompleteCallback();
-}
-
-void UITextTypeUtility::TypeText(engine::Text* label, const std::string& text, float speed,
-                                 UITextType::OnComplete onComplete) {
-    if (!label) {
-        engine::log::Warn("UITextTypeUtility.TypeText: no label");
-        return;
-    }
-    auto* typer = label->gameObject()->GetComponent<UITextType>();
-    // Added without the start step: it would otherwise retype the label's earlier text over this one.
-    if (!typer) typer = label->gameObject()->AddComponent<UITextType>(false);
-    if (!typer) return;
-    typer->SetText(text, speed);
-    typer->SetOnComplete(std::move(onComplete));
-}
-
-bool UITextTypeUtility::IsSkipable(engine::Text* label) {
-    if (!label) return false;
-    auto* typer = label->gameObject()->GetComponent<UITextType>();
-    return typer && typer->IsSkipable();
-}
-
-void UITextTypeUtility::SkipTypeText(engine::Text* label) {
-    if (!label) return;
-    if (auto* typer = label->gameObject()->GetComponent<UITextType>()) typer->SkipTypeText();
 }
 
 }  // namespace zeph

@@ -1,7 +1,6 @@
 #include "QelUtils/GizmosExtension.h"
-#include "QelUtils/GizmoLine.h"
-#include "QelUtils/Gizmos.h"
 
+#include "QelUtils/Gizmos.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -15,16 +14,6 @@ namespace zeph {
 // ---- [Gizmos]
 
 namespace {
-
-struct GizmoState {
-    Color color = Gizmos::kWhite;
-    std::vector<GizmoLine> lines;
-};
-
-GizmoState& State() {
-    static GizmoState state;
-    return state;
-}
 
 // Draws in `color` and puts the previous colour back, whatever the shape does.
 class ColorScope {
@@ -131,26 +120,6 @@ void Capsule(Vector3 start, Vector3 end, float radius) {
 }
 
 }  // namespace
-
-Color Gizmos::GetColor() {
-    return State().color;
-}
-
-void Gizmos::SetColor(Color color) {
-    State().color = color;
-}
-
-void Gizmos::DrawLine(Vector3 from, Vector3 to) {
-    State().lines.push_back({from, to, State().color});
-}
-
-const std::vector<GizmoLine>& Gizmos::Lines() {
-    return State().lines;
-}
-
-void Gizmos::Clear() {
-    State().lines.clear();
-}
 
 // ---- [GizmosExtension]
 

@@ -1,17 +1,12 @@
 #include "QelUtils/TimeUtils.h"
+
 #include "QelUtils/DateTime.h"
-#include "QelUtils/TimeStamp.h"
 
 #include <ctime>
 
 namespace zeph {
 
-namespace {
-
-using namespace std::chrono;
-
-// Milliseconds of a tick count, halves to even (a tick count is exact, so this works in integers).
-std::int64_t TicksToMilliseconds(std::int64_t ticks) {
+std::int64_t TimeUtils::TicksToMilliseconds(std::int64_t ticks) {
     std::int64_t q = ticks / 10000;
     std::int64_t r = ticks % 10000;
     if (r < 0) {
@@ -21,6 +16,10 @@ std::int64_t TicksToMilliseconds(std::int64_t ticks) {
     if (r > 5000 || (r == 5000 && q % 2 != 0)) ++q;
     return q;
 }
+
+namespace {
+
+using namespace std::chrono;
 
 // Seconds of the UTC offset of the local zone at the local wall-clock second `localSeconds`.
 std::int64_t LocalOffsetAtLocal(std::int64_t localSeconds) {
@@ -41,34 +40,7 @@ std::int64_t LocalOffsetAtLocal(std::int64_t localSeconds) {
     return localSeconds - static_cast<std::int64_t>(utc);
 }
 
-std::int64_t LocalOffsetAtUtc(std::int64_t utcSeconds) {
-    const std::time_t t = static_cast<std::time_t>(utcSeconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return 0;
-    return local.tm_gmtoff;
-}
-
 }  // namespace
-
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                             DateTimeKind kind) {
-    const sys_days date =
-        year_month_day(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                       std::chrono::day(static_cast<unsigned>(day)));
-    const auto since =
-        date.time_since_epoch() + hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);
-    return {duration_cast<TimeSpan>(since), kind};
-}
-
-DateTime DateTime::UtcNow() {
-    return {duration_cast<TimeSpan>(system_clock::now().time_since_epoch()), DateTimeKind::Utc};
-}
-
-DateTime DateTime::Now() {
-    const TimeSpan utc = duration_cast<TimeSpan>(system_clock::now().time_since_epoch());
-    const std::int64_t offset = LocalOffsetAtUtc(duration_cast<seconds>(utc).count());
-    return {utc + duration_cast<TimeSpan>(seconds(offset)), DateTimeKind::Local};
-}
 
 std::int64_t TimeUtils::ToUnixMilliseconds(const DateTime& dateTime) {
     TimeSpan utc = dateTime.sinceEpoch;
@@ -77,26 +49,6 @@ std::int64_t TimeUtils::ToUnixMilliseconds(const DateTime& dateTime) {
         utc -= duration_cast<TimeSpan>(seconds(LocalOffsetAtLocal(wholeSeconds)));
     }
     return TicksToMilliseconds(utc.count());
-}
-
-std::int64_t TimeStamp::Now() {
-    return TicksToMilliseconds(DateTime::Now().sinceEpoch.count());
-}
-
-std::int64_t TimeStamp::Days() {
-    return DateTime::Now().sinceEpoch.count() / (MillisecondPerDay * 10000);
-}
-
-TimeSpan TimeStamp::GetTimeSpan(std::int64_t timeStampMS) {
-    return duration_cast<TimeSpan>(milliseconds(timeStampMS));
-}
-
-DateTime TimeStamp::GetDateTime(std::int64_t timeStampMS) {
-    return {GetTimeSpan(timeStampMS), DateTimeKind::Unspecified};
-}
-
-std::int64_t TimeStamp::GetTimeStampOffsetNow(std::int64_t timeStamp) {
-    return Now() - timeStamp;
 }
 
 }  // namespace zeph

@@ -15,6 +15,8 @@ class TimeUtils {
     // The moment converted to UTC (a local or unspecified value is taken as local time) minus the epoch,
     // in milliseconds, halves to even.
     static std::int64_t ToUnixMilliseconds(const DateTime& dateTime);
+    // Milliseconds of a tick count, halves to even (a tick count is exact, so this works in integers).
+    static std::int64_t TicksToMilliseconds(std::int64_t ticks);
 };
 
 }  // namespace zeph

@@ -1,5 +1,4 @@
 #include "QelUtils/Timer.h"
-#include "QelUtils/TapHoldDetector.h"
 
 #include "engine/time/Time.h"
 
@@ -38,26 +37,6 @@ void Timer::Tick(float dt) {
 float Timer::progress() const {
     if (duration_ <= 0) return 1;
     return std::clamp(elapseTime_ / duration_, 0.0f, 1.0f);
-}
-
-void TapHoldDetector::Update(bool input, float dt) {
-    if (dt == -1) dt = engine::Time::DeltaTime();
-    pressTimer_.Tick(dt);
-    releaseTimer_.Tick(dt);
-    pressed_ = released_ = pressRunning_ = releaseRunning_ = false;
-    input_ = input;
-    if (input_ != lastInput_) {
-        if (input_) {
-            pressTimer_.StartTimer(pressDuration_, false);
-            pressed_ = true;
-        } else {
-            releaseTimer_.StartTimer(releaseDuration_, false);
-            released_ = true;
-        }
-    }
-    lastInput_ = input_;
-    pressRunning_ = pressTimer_.IsRunning();
-    releaseRunning_ = releaseTimer_.IsRunning();
 }
 
 }  // namespace zeph

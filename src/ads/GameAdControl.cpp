@@ -1,5 +1,7 @@
 #include "ads/GameAdControl.h"
 
+#include "ads/PassLvAdManager.h"
+
 #include "ads/AdGameCallback.h"
 #include "ads/AdServiceLocator.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
@@ -103,20 +105,6 @@ void GameAdControl::ShowBannerDelayed(float delaySeconds) {
 void GameAdControl::ResetForTests() {
     S() = State{};
     AdGameCallback::Reset();
-}
-
-bool PassLvAdManager::interstitialSwitch = true;
-
-void PassLvAdManager::SetNotShowAdCount(int count) {
-    OSDataManager::Instance().SetPassLvNotShowADNum(count);
-}
-
-int PassLvAdManager::GetNotShowAdCount() {
-    return OSDataManager::Instance().GetPassLvNotShowADNum();
-}
-
-bool PassLvAdManager::IsInterstitialDue() {
-    return GetNotShowAdCount() >= kDeclinesPerInterstitial && interstitialSwitch;
 }
 
 }  // namespace zeph

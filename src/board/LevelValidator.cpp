@@ -9,6 +9,7 @@
 #include <string>
 
 namespace zeph {
+
 namespace {
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -29,18 +30,6 @@ std::string Quoted(char c) {
 }
 
 }  // namespace
-
-std::string LevelProblem::ToString() const {
-    std::string out;
-    auto part = [&out](const std::string& text) {
-        if (!out.empty()) out += ", ";
-        out += text;
-    };
-    if (tableRow >= 0) part("row " + std::to_string(tableRow));
-    if (level >= 0) part("level " + std::to_string(level));
-    if (!cell.empty()) part("cell " + cell);
-    return out + (out.empty() ? "" : ": ") + rule + ": " + detail;
-}
 
 std::vector<LevelProblem> LevelValidator::CheckFormat(std::string_view map, std::size_t limit) {
     std::vector<LevelProblem> problems;

@@ -6,15 +6,6 @@
 
 namespace zeph {
 
-void BoardLayers::Install() {
-    engine::Physics2D::SetLayerName(kBall, kBallName);
-    engine::Physics2D::SetLayerName(kBorder, kBorderName);
-    engine::Physics2D::SetLayerName(kTopBorder, kTopBorderName);
-    engine::Physics2D::SetLayerName(kPropTopBorder, kPropTopBorderName);
-    engine::Physics2D::SetLayerCollision(kBall, kTopBorder, false);
-    engine::Physics2D::SetLayerCollision(kBall, kPropTopBorder, false);
-}
-
 void PhysicsBallRays::Cast(engine::Vec2 origin, float radius, engine::Vec2 direction, float distance,
                            std::vector<engine::Vec3>& positions) {
     const std::uint32_t mask = 1u << BoardLayers::kBall;

@@ -17,8 +17,6 @@ using engine::Vec2;
 using engine::Vec3;
 namespace kind = ball_kind;
 
-constexpr float kDegToRad = 0.017453292f;
-
 // The grid's tables, looked up once: the rules read them for every ball they pass.
 struct GridTables {
     const NeighbourList<6>* near6 = &BoardGrid::Near6(0);
@@ -57,12 +55,6 @@ int Cells(float distance) {
 }
 
 }  // namespace
-
-Vec2 BallState::ArrowsDirection() const {
-    const float angle = kArrowsAngles[static_cast<std::size_t>(arrowsDirIndex & 3)] * kDegToRad;
-    // The arrow's up axis turned about the screen axis.
-    return {-std::sin(angle), std::cos(angle)};
-}
 
 ShotBoard::ShotBoard() {
     awaitNewest_.assign(BoardGrid::kCellCount, kNoBall);

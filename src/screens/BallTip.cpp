@@ -1,34 +1,20 @@
 #include "screens/BallTip.h"
 
-#include "QelUtils/pools/EasyPoolMgr.h"
 #include "engine/tween/Tween.h"
 #include "engine/tweenfx/TweenFx.h"
 #include "engine/tweenfx/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/TipManager.h"
+#include "screens/internal/TipParts.h"
 
 namespace zeph {
 
 using engine::Sequence;
 namespace fx = engine::TweenFx;
 
-namespace {
-
-engine::CanvasGroup* GroupOf(engine::GameObject* go) {
-    auto* group = go->GetComponent<engine::CanvasGroup>();
-    return group ? group : go->AddComponent<engine::CanvasGroup>();
-}
-
-engine::Outline* OutlineOf(const engine::Handle<engine::Text>& text) {
-    return text ? text->GetComponent<engine::Outline>() : nullptr;
-}
-
-void PutBack(const engine::Handle<engine::GameObject>& self, std::string_view pool) {
-    if (engine::GameObject* tip = self.Get())
-        if (EasyPoolMgr* pools = EasyPoolMgr::I()) pools->PutTarget(pool, tip);
-}
-
-}  // namespace
+using tip_parts::GroupOf;
+using tip_parts::OutlineOf;
+using tip_parts::PutBack;
 
 void BallTip::Awake() {
     if (engine::Outline* outline = OutlineOf(txtInfo)) outlineColor_ = outline->effectColor;
@@ -52,31 +38,6 @@ void BallTip::Msg(const std::string& text) {
         .AppendInterval(0.3f)
         .Append(fx::DOMoveY(transform(), transform()->Position().y + 100, 0.7f))
         .AppendCallback([self] { PutBack(self, TipManager::kBallPool); })
-        .SetId(go)
-        .SetLink(go->Watch());
-}
-
-void BallStrTip::Msg(const std::string& text) {
-    engine::GameObject* go = gameObject();
-    transform()->SetLocalScale(engine::Vec3::One());
-    if (engine::Text* label = txtInfo.Get()) label->text = text;
-    engine::Tweens::Kill(go);
-    engine::CanvasGroup* group = GroupOf(go);
-    group->alpha = 1;
-    engine::Outline* outline = OutlineOf(txtInfo);
-    Sequence fade = Sequence::Create();
-    if (outline) {
-        outline->effectColor = kOutline;
-        fx::DOFade(outline, 0, 0.5f).SetId(go).SetLink(go->Watch());
-    }
-    fade.AppendInterval(0.2f).Append(fx::DOFade(group, 0, 0.5f));
-    if (outline) fade.Join(fx::DOFade(outline, 0, 0.5f));
-    fade.SetId(go).SetLink(go->Watch());
-    engine::Handle<engine::GameObject> self(go);
-    Sequence::Create()
-        .AppendInterval(0.2f)
-        .Append(fx::DOMoveY(transform(), transform()->Position().y + 100, 0.5f))
-        .AppendCallback([self] { PutBack(self, TipManager::kBallStrPool); })
         .SetId(go)
         .SetLink(go->Watch());
 }

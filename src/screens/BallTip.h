@@ -1,6 +1,6 @@
 #pragma once
-// BallTip and BallStrTip: a score, or a short text, over a ball that rises and fades, then returns to
-// its pool ("UIBallTip", "UIBallStrTip"). Both stop their last tweens before showing a new text.
+// BallTip: a score over a ball that rises and fades, then returns to its pool ("UIBallTip"). It stops
+// its last tweens before showing a new text.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -21,14 +21,6 @@ class BallTip : public engine::ComponentT<BallTip> {
 
   private:
     engine::UiColor outlineColor_{};  // as found when the object was made
-};
-
-class BallStrTip : public engine::ComponentT<BallStrTip> {
-  public:
-    static constexpr engine::UiColor kOutline{0.8901961f, 0.38039216f, 0.29411766f, 1.0f};
-    engine::Handle<engine::Text> txtInfo;
-
-    void Msg(const std::string& text);
 };
 
 }  // namespace zeph

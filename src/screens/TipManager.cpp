@@ -1,5 +1,6 @@
 #include "screens/TipManager.h"
 
+#include "screens/BallStrTip.h"
 #include "QelUtils/pools/EasyPoolMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

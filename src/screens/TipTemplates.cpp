@@ -1,5 +1,6 @@
 // The tip pools ("UIMsgTip", "UIBallStrTip", "UIBallTip") and the received-items window.
 
+#include "screens/BallStrTip.h"
 #include "QelUI/UIPopAnimate.h"
 #include "QelUI/UISwitchChild.h"
 #include "QelUtils/pools/BhvEasyPool.h"

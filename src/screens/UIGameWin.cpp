@@ -5,6 +5,7 @@
 #include "QelUtils/QelEvents/GlobalEvent.h"
 #include "QelUtils/StringTool.h"
 #include "ads/GameAdControl.h"
+#include "ads/PassLvAdManager.h"
 #include "audio_fx/AudioManager.h"
 #include "board/GameData.h"
 #include "board/GameFlowControl.h"

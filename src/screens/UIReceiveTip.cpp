@@ -6,22 +6,16 @@
 #include "engine/tween/TweenPath.h"
 #include "engine/tweenfx/TweenFx.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/UIGameSignIn.h"
 
 #include <algorithm>
-#include <string>
 
 namespace zeph {
 
 using engine::GameObject;
-using engine::Vec3;
-namespace fx = engine::TweenFx;
 
-void signInAwardItem::Show(const ItemData& item) {
-    if (UISwitchChild* icon = Icon.Get())
-        icon->SetIndex(UIGameSignIn::GetSignInIconIndex(static_cast<int>(item.m_type)));
-    if (engine::Text* num = iconNum.Get()) num->text = "x" + std::to_string(item.m_num);
-}
+using engine::Vec3;
+
+namespace fx = engine::TweenFx;
 
 Vec3 UIReceiveTip::SlotOf(int i, int count, float itemWidth, float itemHeight) {
     const float w = itemWidth + 30;

@@ -1,28 +1,19 @@
 #pragma once
 // UIReceiveTip: the popup of props just received (a task, a task box, a sign-in day): one item in the
-// single display, or several flying out of the box into rows of four. signInAwardItem is the view of one
-// item: its prop icon and "x" + count.
+// single display, or several flying out of the box into rows of four.
 
 #include "QelUI/UIPopAnimate.h"
-#include "QelUI/UISwitchChild.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/graphics/Text.h"
 #include "progress/ItemData.h"
+#include "screens/signInAwardItem.h"
 
 #include <string_view>
 #include <vector>
 
 namespace zeph {
-
-class signInAwardItem : public engine::ComponentT<signInAwardItem> {
-  public:
-    engine::Handle<engine::Text> iconNum;
-    engine::Handle<UISwitchChild> Icon;  // one child per prop kind, in icon-index order
-
-    void Show(const ItemData& item);
-};
 
 class UIReceiveTip : public engine::ComponentT<UIReceiveTip> {
   public:

@@ -5,6 +5,7 @@
 #include "QelUtils/QelEvents/GlobalEvent.h"
 #include "ads/EarningIdleTimer.h"
 #include "ads/GameAdControl.h"
+#include "ads/PassLvAdManager.h"
 #include "audio_fx/AudioManager.h"
 #include "board/GameManager.h"
 #include "cash/UIPopProductReferral.h"

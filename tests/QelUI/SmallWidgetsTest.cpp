@@ -1,5 +1,7 @@
 #include "QelUI/CanvasAutoFit.h"
+#include "QelUI/DragRaycastReceiver.h"
 #include "QelUI/FSMClearSignals.h"
+#include "QelUI/GrayMaterial.h"
 #include "QelUI/ScrollSync.h"
 #include "QelUI/UIAtlasFrame.h"
 #include "QelUI/UIButtonSlider.h"

@@ -3,6 +3,7 @@
 
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
+#include "ads/PassLvAdManager.h"
 #include "board/GameFlowControl.h"
 #include "board/GameSceneRefs.h"
 #include "cash/OSRpCtr.h"

@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
+#include "screens/BallStrTip.h"
 #include "screens/MsgTip.h"
 #include "screens/TipManager.h"
 #include "screens/UIReceiveTip.h"
+#include "screens/signInAwardItem.h"
 
 namespace zeph::testing {
 namespace {
