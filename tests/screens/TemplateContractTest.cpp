@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/widgets/Button.h"
 #include "progress/UIGameSignIn.h"
+#include "screens/BallStrTip.h"
 #include "screens/BallTip.h"
 #include "screens/LaterWindows.h"
 #include "screens/MsgTip.h"
