@@ -1,6 +1,6 @@
 #include "ads/AdServiceLocator.h"
 
-#include "ads/ScriptedAdService.h"
+#include "ads/OverSeaRPManager.h"
 
 namespace zeph {
 
@@ -14,7 +14,7 @@ std::shared_ptr<IAdService>& Slot() {
 }  // namespace
 
 IAdService& AdServiceLocator::Get() {
-    if (!Slot()) Slot() = std::make_shared<ScriptedAdService>();
+    if (!Slot()) return OverSeaRPManager::Instance();
     return *Slot();
 }
 

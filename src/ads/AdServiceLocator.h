@@ -1,6 +1,6 @@
 #pragma once
-// AdServiceLocator: where the game gets its ad service. Until the mediation facade exists it hands out a
-// ScriptedAdService; tests put their own service in place with Set.
+// AdServiceLocator: where the game gets its ad service: the mediation facade OverSeaRPManager, unless a
+// test or tool put another service in place with Set.
 
 #include "ads/IAdService.h"
 
@@ -11,7 +11,7 @@ namespace zeph {
 class AdServiceLocator {
   public:
     static IAdService& Get();
-    // Replaces the service (null: back to the default scripted one).
+    // Replaces the service (null: back to the facade).
     static void Set(std::shared_ptr<IAdService> service);
 };
 

@@ -1,12 +1,24 @@
 #pragma once
-// EarningIdleTimer: counts the idle time that the earning layer rewards. Until the ads layer builds it,
-// its tick does nothing (and costs nothing).
+// EarningIdleTimer: a countdown that the level's head-up display ticks every frame while the earning
+// switch is on. It runs down 10 s of scaled frame time and then stays there; its count never falls, so
+// it never becomes ready (nothing reads the ready state).
 
 namespace zeph {
 
 class EarningIdleTimer {
   public:
-    static void Tick() {}
+    static constexpr float StartSeconds = 10.0f;
+    static constexpr int StartCount = 3;
+
+    float countdown = StartSeconds;
+    int count = StartCount;
+    bool isReady = false;
+
+    static EarningIdleTimer& GetInstance();
+    // The instance's step; the display calls it once a frame.
+    static void Tick();
+    void TickOnce();
+    static void ResetForTests();
 };
 
 }  // namespace zeph

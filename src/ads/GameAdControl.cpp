@@ -4,6 +4,7 @@
 
 #include "ads/AdGameCallback.h"
 #include "ads/AdServiceLocator.h"
+#include "ads/OverSeaADBiddingManager.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
 #include "engine/core/Log.h"
 #include "engine/task/CompletionSource.h"
@@ -50,7 +51,7 @@ void TrackClick() {
 }
 
 std::string InterPlacementId() {
-    return {};
+    return OverSeaADBiddingManager::Instance().GetInterPlacementId();
 }
 
 engine::Task<> BannerLater(float seconds) {

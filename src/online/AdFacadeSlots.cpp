@@ -32,8 +32,12 @@ bool AdFacadeSlots::EarningSwitch() const {
     return earningSwitch ? earningSwitch() : StoredEarningSwitch();
 }
 
-void AdFacadeSlots::GameCallback(bool success) const {
-    if (gameCallback) gameCallback(success);
+void AdFacadeSlots::GameCallback(bool success, std::uint64_t showId) {
+    if (!gameCallback) return;
+    const std::uint64_t outer = answeringShow;
+    answeringShow = showId;
+    gameCallback(success);
+    answeringShow = outer;
 }
 
 void AdFacadeSlots::InitMax() {
@@ -46,8 +50,13 @@ void AdFacadeSlots::InitTopOn() {
     if (initTopOn) initTopOn();
 }
 
-void AdFacadeSlots::RewardShowCallback(bool success, const Reply<RewardResponseData>& reply) const {
-    if (rewardShowCallback) rewardShowCallback(success, reply);
+void AdFacadeSlots::RewardShowCallback(bool success, const Reply<RewardResponseData>& reply,
+                                       std::uint64_t showId) {
+    if (!rewardShowCallback) return;
+    const std::uint64_t outer = answeringShow;
+    answeringShow = showId;
+    rewardShowCallback(success, reply);
+    answeringShow = outer;
 }
 
 }  // namespace zeph

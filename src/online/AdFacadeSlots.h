@@ -7,6 +7,7 @@
 
 #include "online/records/RewardData.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace zeph {
@@ -18,6 +19,9 @@ struct AdFacadeSlots {
     std::function<void()> initMax;
     std::function<void()> initTopOn;
     std::function<void(bool, const Reply<RewardResponseData>&)> rewardShowCallback;
+
+    // During GameCallback and RewardShowCallback: the show the answer belongs to (0: none named).
+    std::uint64_t answeringShow = 0;
 
     int initCalls = 0;
     int initMaxCalls = 0;
@@ -32,10 +36,10 @@ struct AdFacadeSlots {
 
     void Init();
     [[nodiscard]] bool EarningSwitch() const;
-    void GameCallback(bool success) const;
+    void GameCallback(bool success, std::uint64_t showId = 0);
     void InitMax();
     void InitTopOn();
-    void RewardShowCallback(bool success, const Reply<RewardResponseData>& reply) const;
+    void RewardShowCallback(bool success, const Reply<RewardResponseData>& reply, std::uint64_t showId = 0);
 };
 
 }  // namespace zeph

@@ -101,7 +101,7 @@ void OSGameManager::Awake() {
 void OSGameManager::Start() {
     log::Info("OSGameManager-start");
     coinsForwarder_ = CoinsChanged().Add([](CoinsChange& change) {
-        AdFacadeSlots::Current().RewardShowCallback(change.success, change.reply);
+        AdFacadeSlots::Current().RewardShowCallback(change.success, change.reply, change.showId);
     });
 }
 
@@ -364,7 +364,7 @@ Task<> OSGameManager::AdReward(RewardShow show) {
     AdFacadeSlots& ads = AdFacadeSlots::Current();
     if (!ads.EarningSwitch() && !show.isGainReward) {
         CloseLoading();
-        ads.GameCallback(true);
+        ads.GameCallback(true, show.showId);
         co_return;
     }
     show.request.scene = show.isDoubleBtnAd ? "DOUBLE" : "COMMON";
@@ -377,14 +377,14 @@ Task<> OSGameManager::AdReward(RewardShow show) {
         log::Info("获得奖励RewardResponseData");
     }
     if (HandlePublicResponse(reply, true)) {
-        CoinsChange change{true, reply};
+        CoinsChange change{true, reply, show.showId};
         CoinsChanged()(change);
         Store().SetLoginRecordStrategy(false);
         GetADStrategy(Scene("REWARD")).Forget(Watch());
-        AdFacadeSlots::Current().GameCallback(true);
+        AdFacadeSlots::Current().GameCallback(true, show.showId);
     } else {
-        AdFacadeSlots::Current().GameCallback(false);
-        CoinsChange change{false, std::nullopt};
+        AdFacadeSlots::Current().GameCallback(false, show.showId);
+        CoinsChange change{false, std::nullopt, show.showId};
         CoinsChanged()(change);
     }
 }
