@@ -13,6 +13,13 @@ namespace zeph {
 using engine::Sequence;
 namespace fx = engine::TweenFx;
 
+void MsgTip::Awake() {
+    if (engine::Text* label = txtInfo.Get(); !label || !label->transform()->IsChildOf(transform()))
+        txtInfo = GetComponentInChildren<engine::Text>(true);
+    if (engine::Image* bg = background.Get(); bg && !bg->transform()->IsChildOf(transform()))
+        background = GetComponentInChildren<engine::Image>(true);
+}
+
 void MsgTip::Msg(const std::string& text) {
     engine::GameObject* go = gameObject();
     // The last toast on this object may still be fading (its fade ends 0.1 s after it went back to the

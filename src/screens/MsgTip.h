@@ -18,6 +18,9 @@ class MsgTip : public engine::ComponentT<MsgTip> {
     engine::Handle<engine::Image> background;  // fits its width to the text
     float padding = 60;                        // background width beyond the text's
 
+    // A pooled copy still points at its source's label and background (copies keep pointers as they
+    // are): it takes its own.
+    void Awake() override;
     void Msg(const std::string& text);
 };
 

@@ -23,10 +23,13 @@ namespace sb = screen_build;
 namespace {
 
 // A label of the word-table key `key`, kept in the current language.
+// Ink of the texts on a panel; button labels stay white on the button.
+constexpr engine::UiColor kInk{0.36f, 0.22f, 0.12f, 1};
+
 engine::Text* Words(Transform* parent, const std::string& name, float x, float y, float w, float h,
-                    std::string_view key, int size, bool wrap = false) {
-    engine::Text* text =
-        sb::Label(sb::Rect(name, parent, x, y, w, h)->transform(), "label", "$" + std::string(key), size);
+                    std::string_view key, int size, bool wrap = false, engine::UiColor colour = kInk) {
+    engine::Text* text = sb::Label(sb::Rect(name, parent, x, y, w, h)->transform(), "label",
+                                   "$" + std::string(key), size, colour);
     text->wrap = wrap;
     text->gameObject()->AddComponent<I18NText>();
     return text;
@@ -36,7 +39,7 @@ engine::Text* Words(Transform* parent, const std::string& name, float x, float y
 engine::Button* WordsButton(const std::string& name, Transform* parent, float x, float y,
                             std::string_view key) {
     engine::Button* button = sb::Btn(name, parent, x, y, 420, 130, "button");
-    Words(button->transform(), "txt", 0, 0, 380, 110, key, 48);
+    Words(button->transform(), "txt", 0, 0, 380, 110, key, 48, false, engine::UiColor::White());
     return button;
 }
 

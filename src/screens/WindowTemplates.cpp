@@ -17,6 +17,7 @@
 #include "screens/LaterWindows.h"
 #include "screens/ScreenBuild.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/SessionPopupHost.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameFail.h"
@@ -355,6 +356,10 @@ GameObject* BuildRoot(Transform* parent) {
                            "UIGameOver",          "UIGameSetting", "UIUserSetting", "UIMain",
                            "UIGameSignIn",        "UIReceiveTip",  "UIPopBoxAd",    "UIRBGainRedBag",
                            "UIPopProductReferral"};
+    // The session's pop-ups open here once scene "Game" holds the host; its toasts use the game's roots.
+    for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
+        host->mTemplateList.emplace_back(popup);
+    hostObject->AddComponent<SessionPopupHost>();
     hud->SetActive(true);
     root->SetActive(true);
     return root;
@@ -364,6 +369,7 @@ GameObject* BuildRoot(Transform* parent) {
 
 void RegisterScreenTemplates() {
     RegisterTipTemplates();
+    RegisterSessionTemplates();
     engine::Templates::Register("UIRoot", BuildRoot);
     engine::Templates::Register("UIGameMainFrame", BuildFrame);
     engine::Templates::Register("UIGameWin", BuildWin);

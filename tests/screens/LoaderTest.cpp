@@ -8,6 +8,7 @@
 #include "ScreensTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "engine/res/Resources.h"
@@ -24,6 +25,7 @@
 #include "screens/LoaderScene.h"
 #include "screens/LogConsole.h"
 #include "screens/MsgTip.h"
+#include "screens/ScreenTemplates.h"
 #include "screens/UIAdLoadingTip.h"
 #include "screens/UIManager.h"
 #include "screens/UIPopProhibit.h"
@@ -342,6 +344,32 @@ TEST_F(LoaderPopupsTest, OnceTheLoaderIsGoneTheOpenersOnlyLog) {
     SessionWindows::ShowMsg("late");
     EXPECT_TRUE(capture.HasPart("no window host for the prohibit window"));
     EXPECT_TRUE(capture.HasPart("no window host for"));
+}
+
+TEST_F(LoaderPopupsTest, EachNoticeToastShowsItsOwnText) {
+    SessionWindows::ShowMsg("first <b>notice</b>");
+    SessionWindows::ShowMsg("second");
+    Frames(1);
+    GameObject* root = FindLoader()->transform()->Parent()->Find("ZeroRoot")->gameObject();
+    std::vector<std::string> shown;
+    for (MsgTip* tip : root->GetComponentsInChildren<MsgTip>())
+        if (tip->txtInfo && tip->txtInfo->transform()->IsChildOf(tip->transform()))
+            shown.push_back(tip->txtInfo->text);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{SessionWindows::PlainMessage("first <b>notice</b>"), "second"}));
+}
+
+TEST_F(LoaderPopupsTest, TheGameScreensHostTakesThePopupsOver) {
+    RegisterScreenTemplates();
+    session_->isStartGame = true;
+    Frames(125);
+    ASSERT_EQ(SceneManager::ActiveScene().Name(), "Game");
+    ASSERT_FALSE(SessionWindows::Installed());
+    GameObject* canvas = MakeCanvas();
+    engine::Templates::Instantiate("UIRoot", canvas->transform());
+    ASSERT_TRUE(SessionWindows::Installed());
+    SessionWindows::OpenProhibit();
+    EXPECT_TRUE(UIManager::Instance()->IsWindowOpen<UIPopProhibit>());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "screens/LaterWindows.h"
 #include "screens/MsgTip.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/UIAdLoadingTip.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameFail.h"
@@ -21,7 +22,10 @@
 #include "screens/UIGameOver.h"
 #include "screens/UIGameWin.h"
 #include "screens/UIManager.h"
+#include "screens/UIPopProhibit.h"
 #include "screens/UIReceiveTip.h"
+#include "screens/UIResetLogin.h"
+#include "screens/UIRestartAPP.h"
 #include "screens/ZephUIGameMain.h"
 
 #include <string>
@@ -171,9 +175,14 @@ TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHidi
     ExpectTemplate<UIPopBoxAd>(*host, "UIPopBoxAd");
     ExpectTemplate<UIRBGainRedBag>(*host, "UIRBGainRedBag");
     ExpectTemplate<UIPopProductReferral>(*host, "UIPopProductReferral");
+    ExpectTemplate<UIAdLoadingTip>(*host, "UIAdLoadingTip");
+    ExpectTemplate<UIPopProhibit>(*host, "UIPopProhibit");
+    ExpectTemplate<UIRestartAPP>(*host, "UIRestartAPP");
+    ExpectTemplate<UIResetLogin>(*host, "UIResetLogin");
     for (const std::string& name : host->mTemplateList) {
         GameObject* window = Build(name.c_str());
         ASSERT_NE(window, nullptr) << name;
+        if (name == "UIAdLoadingTip") continue;  // the overlay shows and hides its object, no pop animation
         auto* pop = window->GetComponent<UIPopAnimate>();
         ASSERT_NE(pop, nullptr) << name;
         EXPECT_TRUE(pop->isFadeOutDisable) << name;
