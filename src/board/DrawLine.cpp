@@ -101,6 +101,7 @@ void DrawLine::Update() {
     if (!isAiming) {
         if (!dotsHidden) {
             HideDots();
+            ClearLine();
             dotsHidden = true;
         }
         return;
@@ -115,6 +116,7 @@ void DrawLine::Update() {
     world.z = 0;
     if (screen.y < AimLowerLimit() || screen.x < 0 || screen.x > engine::UI::ScreenSize().x) {
         HideDots();
+        ClearLine();
         ShowMarker(false);
         aimCancelled = true;
         board->CancelPropResultBall();
@@ -291,6 +293,12 @@ bool DrawLine::PlaceDot(int index) {
 }
 
 // ---- the marker and the laser emitter
+
+void DrawLine::ClearLine() {
+    // The line goes with the dots: a path left drawn after the shot or below the limit would read as an
+    // aim still held.
+    if (engine::LineRenderer* line = lineRenderer.Get()) line->points.clear();
+}
 
 void DrawLine::ShowMarker(bool show) {
     engine::Transform* marker = lineEndPoint.Get();

@@ -77,6 +77,7 @@ class DrawLine : public engine::ComponentT<DrawLine> {
     void ShowDot(int index, engine::Vec3 at);
     void HideDot(int index);
     void ShowMarker(bool show);
+    void ClearLine();
     void MarkLaserBalls(engine::Vec2 origin, engine::Vec2 direction);
     // The pointer's screen position, y up.
     [[nodiscard]] static engine::Vec2 PointerScreen();

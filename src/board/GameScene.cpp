@@ -140,8 +140,7 @@ RectTransform* Marker(const char* name, Transform* parent, float x, float y) {
     return rt;
 }
 
-// The aim line: the guide's line, its dot template (a small ball picture of the launcher's colour,
-// index 0 neutral) and the marker at the landing cell, whose first child is what shows.
+// The aim line: the guide's line, its dot template (a small ball picture of the launcher's colour) and the marker at the landing cell, whose first child is what shows.
 void BuildAimLine() {
     GameObject* aim = Child("DrawLine", nullptr);
     aim->SetActive(false);
@@ -155,7 +154,9 @@ void BuildAimLine() {
     dot->AddComponent<LinePoint>();
     GameObject* dotPic = Child("pic", dot->transform());
     dotPic->transform()->SetLocalScale({0.3f, 0.3f, 1.0f});
-    SpriteChoice(dotPic, Picture(dotPic, "ball_0", 6), "ball_", 0, 6);
+    // Index 0 the grey ball, then the five colours by kind (the ball pictures count from red at 0).
+    BhvSpriteIndex* dotColour = SpriteChoice(dotPic, Picture(dotPic, "ball_12", 6), "ball_", 0, 5);
+    dotColour->sprites.insert(dotColour->sprites.begin(), BoardSprite("ball_12"));
     GameObject* marker = Child("lineEndPoint", nullptr);
     GameObject* markerPic = Child("marker", marker->transform());
     Picture(markerPic, "select", 6);

@@ -9,9 +9,11 @@
 #include "board/DrawLine.h"
 #include "board/LinePoint.h"
 #include "engine/scene/LineRenderer.h"
+#include "engine/scene/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "tests/support/OutputDir.h"
 
 #include <cmath>
 
@@ -115,6 +117,7 @@ TEST_F(AimTest, PressesDragsAndReleasesDecideWhetherTheShotGoes) {
         EXPECT_FALSE(Aim().isAiming);
         EXPECT_FALSE(MarkerShown());
         EXPECT_EQ(ShownDots(), 0);
+        EXPECT_TRUE(Aim().lineRenderer->points.empty());
         EXPECT_EQ(Status() == GameStatus::ballmove, c.shoots);
         EXPECT_EQ(GameData::I().ballNum(), c.shoots ? balls - 1 : balls);
         if (button) engine::DestroyImmediate(button);
@@ -324,6 +327,54 @@ TEST_F(AimTest, TheDotsTakeTheLauncherBallsColour) {
     Frames(1);
     ASSERT_GT(ShownDots(), 0);
     EXPECT_EQ(Aim().dots[0]->SpriteIndex->index(), ball_kind::Value(BallColor::blue));
+    const auto& sprite = Aim().dots[0]->GetComponentInChildren<engine::SpriteRenderer>(true)->sprite;
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name, "ball_3");  // the ball pictures count from red at 0
+}
+
+// Pictures of an aim with its dots and marker, an aim turned by a wall and a laser-prop aim, made by the
+// offscreen renderer into the build tree.
+class AimPictures : public AimTest {
+  protected:
+    void SetUp() override {
+        AimTest::SetUp();
+        engine::RenderSystem::Shutdown();
+        ASSERT_TRUE(engine::RenderSystem::Init({.headless = true, .width = 1080, .height = 2400}));
+        engine::PlayerLoop::AddHook(engine::LoopPhase::Render, engine::RenderSystem::RenderFrame);
+    }
+    void TearDown() override {
+        AimTest::TearDown();
+        engine::PlayerLoop::ClearHooks();
+        engine::RenderSystem::Shutdown();
+    }
+    static void Save(const std::string& name) {
+        const std::string path = (testsupport::OutputDir() / name).string();
+        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path)) << path;
+    }
+};
+
+TEST_F(AimPictures, AnAimAReflectedAimAndALaserAim) {
+    Start(std::string("aabbccddeea") + "bbccddaabb" + "0" + "ccddaaeebbc");
+    engine::Input::InjectPress(0, ScreenOf(Node("4_4")));
+    Frames(10);
+    EXPECT_TRUE(MarkerShown());
+    Save("aim_dots.png");
+    const engine::Vec3 l = Aim().transform()->Position();
+    engine::Input::InjectMove(0, ScreenOf({l.x - 4.0f, l.y + 2.5f, 0}));
+    Frames(10);
+    EXPECT_GE(Aim().pathPoints.size(), 3u);
+    Save("aim_reflected.png");
+    engine::Input::InjectMove(0, Up(540, 300));  // below the limit: cancelled, nothing left drawn
+    Frames(1);
+    engine::Input::InjectRelease(0);
+    Frames(1);
+    ASSERT_EQ(Status(), GameStatus::idle);
+    Board().UseProp(PropType::Laser);
+    ASSERT_TRUE(RunUntil([] { return Status() == GameStatus::idle; }, 120));
+    engine::Input::InjectPress(0, ScreenOf({l.x + 2.0f, l.y + 8.0f, 0}));
+    Frames(10);
+    EXPECT_FALSE(Board().keyList_Laser.empty());
+    Save("aim_laser.png");
 }
 
 }  // namespace
