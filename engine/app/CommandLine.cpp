@@ -37,6 +37,11 @@ std::string Usage() {
            "  --level N          start scene Game at level index N (the setting game.levelFile plays a\n"
            "                     level string from a file instead)\n"
            "  --input FILE       scripted input: presses, moves, releases and keys by frame\n"
+           "  --autoplay         with --headless: the bot plays the levels of --levels (0 by default) on\n"
+           "                     a throwaway preference store and prints one JSON line per level (level,\n"
+           "                     result win/fail/timeout, shots, score, stars, frames, wall_ms, hash); exit\n"
+           "                     code 0 when every level ended, 3 when one timed out, 1 on an error\n"
+           "  --levels A-B       the level indexes (0-based, inclusive) that --autoplay plays\n"
            "  --help             this text\n";
 }
 
@@ -80,6 +85,15 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
             auto script = LoadInputScript(std::string(v));
             if (auto* error = std::get_if<std::string>(&script)) return *error;
             line.options.input = std::move(std::get<InputScript>(script));
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
+        } else if (arg == "--levels") {
+            if (!value(v) || v.empty()) return "--levels needs A-B, two level indexes, for example 0-9";
+            const std::size_t cut = v.find('-');
+            if (cut == std::string_view::npos || !ParseNumber(v.substr(0, cut), line.levelsFrom) ||
+                !ParseNumber(v.substr(cut + 1), line.levelsTo) || line.levelsFrom < 0 ||
+                line.levelsTo < line.levelsFrom)
+                return "--levels needs A-B, two level indexes with A <= B, for example 0-9";
         } else if (arg == "--screen") {
             if (!value(v) || !ParseSize(v, line.options.screenWidth, line.options.screenHeight))
                 return "--screen needs WIDTHxHEIGHT, for example 1080x2400";

@@ -13,6 +13,10 @@ struct CommandLine {
     RunOptions options;
     bool help = false;
     int level = -1;  // --level: the level index the game starts at (tooling); -1 the saved one
+    // --autoplay --levels A-B: the bot plays level indexes A to B (tooling), one JSON line per level.
+    bool autoplay = false;
+    int levelsFrom = -1;
+    int levelsTo = -1;
 };
 
 // Either the parsed command line or an error text naming the bad switch.

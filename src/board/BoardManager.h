@@ -195,6 +195,9 @@ class BoardManager : public engine::ComponentT<BoardManager> {
 
     // The plain board of the last resolution (tests read what it decided).
     [[nodiscard]] const ShotBoard& Model() const { return model_; }
+    // A copy of the board as the rules see it now, on services of its own (a silent listener, plain
+    // counters, its own casts over the board): what it resolves touches no ball, counter or scene object.
+    [[nodiscard]] ShotBoard ModelCopy();
     // The ball flying now, if any.
     [[nodiscard]] Chess* FlyingBall() const { return flying_.Get(); }
     // Where Meshes rests for the lowest row of the board.

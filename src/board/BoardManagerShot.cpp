@@ -223,6 +223,15 @@ BallId BoardManager::IdOf(const Chess* ball) const {
     return kNoBall;
 }
 
+ShotBoard BoardManager::ModelCopy() {
+    ShotBoard copy = SyncModel();
+    ApplyModel();
+    copy.SetListener(nullptr);
+    copy.SetPlay(nullptr);
+    copy.SetRays(nullptr);
+    return copy;
+}
+
 void BoardManager::ApplyModel() {
     resolving_ = false;
     for (std::size_t i = 0; i < modelBalls_.size(); ++i) {

@@ -982,18 +982,24 @@ void ShotBoard::ViewBallColorBall(bool withDouble, CellList& out) const {
     });
 }
 
+int ShotBoard::Draw(int min, int max) {
+    if (!random_) return MyRandom::Range(min, max);
+    if (max <= min) return min;
+    return min + static_cast<int>(random_->Sample() * (max - min));
+}
+
 BallColor ShotBoard::RandomViewBall(bool withDouble) {
     CellList& candidates = Scratch();
     ViewBallColorBall(withDouble, candidates);
     BallColor result;
     if (candidates.empty()) {
-        result = RandomBall();
+        result = static_cast<BallColor>(Draw(1, 6));
     } else {
         const CellIndex pick =
-            candidates[static_cast<std::size_t>(MyRandom::Range(0, static_cast<int>(candidates.size())))];
+            candidates[static_cast<std::size_t>(Draw(0, static_cast<int>(candidates.size())))];
         const BallState& b = Ball(At(pick));
         if (b.kind == BallColor::doubleball)
-            result = MyRandom::Range(0, 2) == 0 ? b.doubleColor2 : b.doubleColor1;
+            result = Draw(0, 2) == 0 ? b.doubleColor2 : b.doubleColor1;
         else
             result = b.kind;
     }

@@ -20,6 +20,8 @@
 
 namespace zeph {
 
+class SubtractiveGenerator;
+
 class ShotBoard {
   public:
     static constexpr float kD = BoardGrid::kPitch;  // GetD
@@ -46,6 +48,9 @@ class ShotBoard {
     void SetListener(ShotListener* listener) { listener_ = listener; }
     void SetPlay(ShotPlay* play) { play_ = play; }
     void SetRays(BallRays* rays) { rays_ = rays; }
+    // The source of the launcher's colour draws; none given: the game's MyRandom. A copy that scores
+    // shots draws from its own, so the game's deals stay as they are.
+    void SetRandom(SubtractiveGenerator* random) { random_ = random; }
     [[nodiscard]] ShotPlay& Play() { return play_ ? *play_ : plainPlay_; }
 
     // ---- geometry: the world position of the board's top-left corner, the view top and the launcher.
@@ -217,6 +222,8 @@ class ShotBoard {
     ShotListener* listener_ = nullptr;
     ShotPlay* play_ = nullptr;
     BallRays* rays_ = nullptr;
+    SubtractiveGenerator* random_ = nullptr;
+    [[nodiscard]] int Draw(int min, int max);
     std::vector<engine::Vec3> hits_;
     // The cells of chessDic per row, bit c - 1 for column c (rows 1-80; 0 and 81 stay empty).
     std::array<std::uint16_t, BoardGrid::kRows + 2> rowBits_{};

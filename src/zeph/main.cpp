@@ -1,6 +1,10 @@
 // The zeph program: parses the switches, registers the scenes and runs the game in a window or headless.
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <variant>
 
 #include "DemoScene.h"
@@ -11,6 +15,7 @@
 #include "engine/app/Runner.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/settings/Settings.h"
 #include "i18n/I18N.h"
@@ -19,6 +24,7 @@
 #include "screens/LoaderScene.h"
 #include "screens/ScreenServices.h"
 #include "startup/GameStartup.h"
+#include "tools/bot/AutoPlayer.h"
 
 int main(int argc, char** argv) {
     using namespace zeph::engine;
@@ -32,7 +38,37 @@ int main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    line.options.onStart = [level = line.level] {
+    // The bot's run: scene Game from the first level of the range, on a throwaway preference store.
+    std::shared_ptr<zeph::AutoplayRun> autoplay;
+    std::filesystem::path throwaway;
+    if (line.autoplay) {
+        if (!line.options.headless) {
+            std::fprintf(stderr, "zeph: --autoplay runs headless only: add --headless\n");
+            return 1;
+        }
+        const int from = line.levelsFrom < 0 ? 0 : line.levelsFrom;
+        const int to = line.levelsTo < 0 ? from : line.levelsTo;
+        autoplay = std::make_shared<zeph::AutoplayRun>(from, to, line.options.seed.value_or(0),
+                                                       [](const zeph::AutoplayResult& r) {
+                                                           std::printf("%s\n", r.Json().c_str());
+                                                           std::fflush(stdout);
+                                                       });
+        std::error_code ec;
+        throwaway = std::filesystem::temp_directory_path(ec) /
+                    ("zeph-autoplay-" + std::to_string(static_cast<long long>(::getpid())));
+        std::filesystem::create_directories(throwaway, ec);
+        line.options.scene = "Game";
+        line.options.frames = -1;
+        line.options.onFrame = [autoplay] {
+            autoplay->OnFrame();
+            if (autoplay->Done()) Application::Quit();
+        };
+    }
+    line.options.onStart = [level = line.level, autoplay, throwaway] {
+        if (autoplay) {
+            Prefs::Close();
+            Prefs::Open(throwaway / "prefs.sqlite");
+        }
         zeph::UseEnginePrefs();                // records kept as JSON go to the store the runner opened
         zeph::RecordFlushRegistry::Install();  // dirty records are written before a quit or restart saves
         // Texts take their font from the start language; choosing the language again sends the font event.
@@ -50,9 +86,16 @@ int main(int argc, char** argv) {
         zeph::InstallScreenServices();  // the window host, the level windows and the tips in scene "Game"
         zeph::RegisterLoaderScene();    // the first scene: it starts the online session and then "Game"
         if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
+        if (autoplay) autoplay->Begin();
     };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);
+    if (autoplay) {
+        std::error_code ec;
+        std::filesystem::remove_all(throwaway, ec);
+        if (result.exitCode != 0 || !autoplay->Done()) return 1;
+        return autoplay->ExitCode();
+    }
     if (result.exitCode == 2) return 2;  // an input given on the command line could not be used; logged
     std::printf("zeph: %lld frames, %.2f s of game time, last scene %s%s\n",
                 static_cast<long long>(result.frames), result.gameSeconds, result.lastScene.c_str(),

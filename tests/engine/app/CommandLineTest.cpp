@@ -13,9 +13,9 @@ std::variant<CommandLine, std::string> Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsEverySwitch) {
-    auto parsed =
-        Parse({"--headless", "--frames", "90", "--seed", "12345678901", "--settings", "x.json", "--scene",
-               "Main", "--screen", "720x1280", "--screenshot", "out.png", "--level", "42"});
+    auto parsed = Parse({"--headless", "--frames", "90", "--seed", "12345678901", "--settings", "x.json",
+                         "--scene", "Main", "--screen", "720x1280", "--screenshot", "out.png", "--level",
+                         "42", "--autoplay", "--levels", "3-17"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const RunOptions& o = std::get<CommandLine>(parsed).options;
     EXPECT_TRUE(o.headless);
@@ -26,8 +26,11 @@ TEST(CommandLine, ReadsEverySwitch) {
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
     EXPECT_EQ(o.screenshot, "out.png");
-    EXPECT_EQ(o.arguments.size(), 16u);
+    EXPECT_EQ(o.arguments.size(), 19u);
     EXPECT_EQ(std::get<CommandLine>(parsed).level, 42);
+    EXPECT_TRUE(std::get<CommandLine>(parsed).autoplay);
+    EXPECT_EQ(std::get<CommandLine>(parsed).levelsFrom, 3);
+    EXPECT_EQ(std::get<CommandLine>(parsed).levelsTo, 17);
 }
 
 TEST(CommandLine, DefaultsAreAWindowUntilQuit) {
@@ -60,6 +63,10 @@ TEST(CommandLine, BadSwitchesComeBackAsErrors) {
         {{"--level", "-3"}, "--level needs a level index, 0 or more"},
         {{"--level"}, "--level needs a level index, 0 or more"},
         {{"--fullscreen"}, "unknown switch: --fullscreen"},
+        {{"--levels", "4"}, "--levels needs A-B, two level indexes with A <= B, for example 0-9"},
+        {{"--levels", "5-2"}, "--levels needs A-B, two level indexes with A <= B, for example 0-9"},
+        {{"--levels", "-1-2"}, "--levels needs A-B, two level indexes with A <= B, for example 0-9"},
+        {{"--levels"}, "--levels needs A-B, two level indexes, for example 0-9"},
     };
     for (const Case& c : cases) {
         auto parsed = Parse(c.args);
