@@ -35,6 +35,7 @@ GameObject* LogConsoleObject(Transform* parent) {
     text->bold = false;
     text->wrap = true;
     text->supportRichText = false;  // log lines are shown as written
+    text->language = "ZH";          // the session's lines are partly Chinese; its face draws Latin too
     text->alignment = engine::Text::Anchor::LowerLeft;
     go->AddComponent<LogConsole>()->output = text;
     return go;
@@ -61,7 +62,7 @@ void BuildLoader(engine::Scene&) {
               {1, 0.86f, 0.35f, 1});
     auto* barBack = sb::Rect("barBg", screen->transform(), 0, -700, 820, 64);
     sb::Picture(barBack, "bar_bg");
-    // A plain quad: a filled image cuts a sprite's rounded ends into steps.
+    // A plain quad: a filled sprite would cut the art's rounded ends into steps.
     engine::Image* bar =
         sb::Picture(sb::Rect("uiBar", barBack->transform(), 0, 0, 796, 44), "", {1, 0.72f, 0.2f, 1});
     bar->type = engine::Image::Type::Filled;

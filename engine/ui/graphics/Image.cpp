@@ -32,7 +32,17 @@ void Image::Populate(const ui_detail::DrawContext& context) const {
     const Rect dest = ui_detail::ToRect(rt->rect());
     const Colour colour = DrawColor(context.groupAlpha);
     if (!sprite || !sprite->Valid()) {
-        mesh.AddRect(dest, {0, 0, 1, 1}, colour);
+        // A plain quad fills along the straight methods too (a bar needs no art); the radial methods
+        // need a sprite's geometry and draw the whole quad.
+        Rect shown = dest;
+        if (type == Type::Filled && fillMethod == FillMethod::Horizontal) {
+            shown.w = dest.w * fillAmount_;
+            if (fillOrigin == 1) shown.x = dest.XMax() - shown.w;
+        } else if (type == Type::Filled && fillMethod == FillMethod::Vertical) {
+            shown.h = dest.h * fillAmount_;
+            if (fillOrigin == 1) shown.y = dest.YMax() - shown.h;
+        }
+        mesh.AddRect(shown, {0, 0, 1, 1}, colour);
         context.list->Add(nullptr, mesh, context.state, context.toScreen);
         return;
     }

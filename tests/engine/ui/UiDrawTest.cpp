@@ -126,6 +126,36 @@ TEST_F(UiDrawTest, SpritesAndRawImagesAreTextured) {
     EXPECT_FALSE(items[2].textured);        // no texture: a plain quad
 }
 
+TEST_F(UiDrawTest, APlainFilledQuadFillsAlongTheStraightMethods) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        float minX, maxX, minY, maxY;  // of a 200 x 100 quad at (0, 0), a quarter filled
+    } cases[] = {
+        {Image::FillMethod::Horizontal, 0, 0, 50, 0, 100},
+        {Image::FillMethod::Horizontal, 1, 150, 200, 0, 100},
+        {Image::FillMethod::Vertical, 0, 0, 200, 0, 25},
+        {Image::FillMethod::Vertical, 1, 0, 200, 75, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.origin);
+        Canvas* canvas = MakeCanvas("Canvas");
+        Image* bar = MakeImage("bar", canvas->transform(), 0, 0, 200, 100);
+        bar->type = Image::Type::Filled;
+        bar->fillMethod = c.method;
+        bar->fillOrigin = c.origin;
+        bar->SetFillAmount(0.25f);
+        const auto items = Draw();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_NEAR(items[0].maxX - items[0].minX, c.maxX - c.minX, 1e-3f);
+        EXPECT_NEAR(items[0].maxY - items[0].minY, c.maxY - c.minY, 1e-3f);
+        if (c.method == Image::FillMethod::Horizontal) {
+            EXPECT_NEAR(items[0].minX, c.minX, 1e-3f);
+        }
+        DestroyImmediate(canvas->gameObject());
+    }
+}
+
 TEST_F(UiDrawTest, NativeSizeIsTheSpritePixelSize) {
     Canvas* canvas = MakeCanvas("Canvas");
     Image* img = MakeImage("img", canvas->transform(), 0, 0, 10, 10);
