@@ -1,10 +1,10 @@
 #include "screens/TipManager.h"
 
-#include "screens/BallStrTip.h"
 #include "QelUtils/pools/EasyPoolMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/CameraComponent.h"
+#include "screens/BallStrTip.h"
 #include "screens/BallTip.h"
 #include "screens/MsgTip.h"
 

@@ -1,12 +1,12 @@
 // The tip pools ("UIMsgTip", "UIBallStrTip", "UIBallTip") and the received-items window.
 
-#include "screens/BallStrTip.h"
 #include "QelUI/UIPopAnimate.h"
 #include "QelUI/UISwitchChild.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Outline.h"
+#include "screens/BallStrTip.h"
 #include "screens/BallTip.h"
 #include "screens/MsgTip.h"
 #include "screens/ScreenBuild.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <variant>
 
-#include "DemoScene.h"
-#include "QelBehaviour/BehaviourDemo.h"
 #include "QelUtils/prefs/EnginePrefsStore.h"
 #include "board/GameScene.h"
+#include "demo/BehaviourDemo.h"
+#include "demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/gallery/Gallery.h"

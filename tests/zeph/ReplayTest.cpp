@@ -9,13 +9,13 @@
 #include <fstream>
 #include <string>
 
-#include "QelBehaviour/BehaviourDemo.h"
+#include "demo/BehaviourDemo.h"
+#include "demo/DemoScene.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
-#include "src/zeph/DemoScene.h"
 #include "startup/GameStartup.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 // The demo scene runs headless to its end and draws a screenshot.
 
-#include "QelBehaviour/BehaviourDemo.h"
+#include "demo/BehaviourDemo.h"
 #include "engine/app/Runner.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QelBehaviour/BehaviourDemo.h"
+#include "demo/BehaviourDemo.h"
 
 #include "QelBehaviour/BhvBullet.h"
 #include "QelBehaviour/BhvCircleLayout.h"
