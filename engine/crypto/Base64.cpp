@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 
 namespace zeph::engine::crypto {
 namespace {
@@ -11,8 +12,20 @@ namespace {
 constexpr std::size_t kPlainChunk = std::size_t{3} << 28;
 constexpr std::size_t kTextChunk = kPlainChunk / 3 * 4;
 
+// Which bytes are digits of standard Base64. Every reply's text is checked byte by byte, so the check is
+// one table read.
+constexpr std::array<bool, 256> kStandardDigits = [] {
+    std::array<bool, 256> digits{};
+    for (char c = 'A'; c <= 'Z'; ++c) digits[static_cast<unsigned char>(c)] = true;
+    for (char c = 'a'; c <= 'z'; ++c) digits[static_cast<unsigned char>(c)] = true;
+    for (char c = '0'; c <= '9'; ++c) digits[static_cast<unsigned char>(c)] = true;
+    digits['+'] = true;
+    digits['/'] = true;
+    return digits;
+}();
+
 bool IsStandardDigit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    return kStandardDigits[static_cast<unsigned char>(c)];
 }
 
 std::string EncodeStandard(ByteView bytes) {

@@ -57,10 +57,17 @@ void DrawList::Push(const Texture* texture, const Mesh& mesh, const DrawState& s
     item.vertexCount = static_cast<int>(mesh.vertices.size());
     item.firstIndex = static_cast<int>(indices_.size());
     item.indexCount = static_cast<int>(mesh.indices.size());
-    for (const Vertex& v : mesh.vertices) {
-        Colour c = greyVertices > 0.0f ? v.colour.Greyed(greyVertices) : v.colour;
-        c.a *= alphaScale;
-        vertices_.push_back({toScreen.Apply(v.position), v.uv, c});
+    // Written in place: every item of every frame comes through here.
+    vertices_.resize(vertices_.size() + mesh.vertices.size());
+    Vertex* out = vertices_.data() + item.firstVertex;
+    if (greyVertices > 0.0f || alphaScale != 1.0f) {
+        for (const Vertex& v : mesh.vertices) {
+            Colour c = greyVertices > 0.0f ? v.colour.Greyed(greyVertices) : v.colour;
+            c.a *= alphaScale;
+            *out++ = {toScreen.Apply(v.position), v.uv, c};
+        }
+    } else {
+        for (const Vertex& v : mesh.vertices) *out++ = {toScreen.Apply(v.position), v.uv, v.colour};
     }
     indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
     items_.push_back(item);
@@ -79,12 +86,22 @@ const std::vector<DrawBatch>& DrawList::Batches() const {
 
 void DrawList::Sort() const {
     sortedItems_.clear();
-    for (const DrawItem& item : items_) sortedItems_.push_back(&item);
-    std::sort(sortedItems_.begin(), sortedItems_.end(), [](const DrawItem* p, const DrawItem* q) {
-        if (p->sortingLayer != q->sortingLayer) return p->sortingLayer < q->sortingLayer;
-        if (p->order != q->order) return p->order < q->order;
-        return p->sequence < q->sequence;
-    });
+    bool inOrder = true;  // items are kept in insertion order, which is often already the draw order
+    for (const DrawItem& item : items_) {
+        if (!sortedItems_.empty()) {
+            const DrawItem& last = *sortedItems_.back();
+            inOrder = inOrder && (last.sortingLayer < item.sortingLayer ||
+                                  (last.sortingLayer == item.sortingLayer && last.order <= item.order));
+        }
+        sortedItems_.push_back(&item);
+    }
+    if (!inOrder) {
+        std::sort(sortedItems_.begin(), sortedItems_.end(), [](const DrawItem* p, const DrawItem* q) {
+            if (p->sortingLayer != q->sortingLayer) return p->sortingLayer < q->sortingLayer;
+            if (p->order != q->order) return p->order < q->order;
+            return p->sequence < q->sequence;
+        });
+    }
     batches_.clear();
     for (int i = 0; i < static_cast<int>(sortedItems_.size()); ++i) {
         const DrawItem& item = *sortedItems_[i];

@@ -1,8 +1,7 @@
 #include "engine/render/OffscreenTarget.h"
 
 #include "engine/core/Log.h"
-
-#include <SDL_image.h>
+#include "engine/render/PngFile.h"
 
 namespace zeph::engine {
 
@@ -35,8 +34,9 @@ OffscreenTarget::~OffscreenTarget() {
 
 bool OffscreenTarget::SaveScreenshot(const std::string& path) {
     SDL_RenderFlush(Renderer());
-    if (IMG_SavePNG(frame_, path.c_str()) != 0) {
-        log::Warn("OffscreenTarget: cannot save '{}': {}", path, IMG_GetError());
+    std::string error;
+    if (!SavePng(*frame_, path, error)) {
+        log::Warn("OffscreenTarget: cannot save '{}': {}", path, error);
         return false;
     }
     return true;

@@ -1,9 +1,8 @@
 #include "engine/render/SdlTarget.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -158,8 +157,9 @@ bool SdlTarget::SaveScreenshot(const std::string& path) {
     }
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) log::Warn("Render target: cannot save '{}': {}", path, SDL_GetError());
+    std::string error = ok ? std::string() : SDL_GetError();
+    if (ok) ok = SavePng(*frame, path, error);
+    if (!ok) log::Warn("Render target: cannot save '{}': {}", path, error);
     SDL_FreeSurface(frame);
     return ok;
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -83,10 +84,17 @@ struct Sink {
     std::string_view name;
 };
 
+// Where a record's reading stands: a bit for each member met so far, and the member expected next (a
+// reply lists the members in the order they are declared, so the next key is nearly always that one).
+struct MemberCursor {
+    std::uint64_t seen = 0;
+    std::size_t next = 0;
+};
+
 struct RecordOps {
     // The member named `key` (reset to its default when the key comes again, as the last one counts), or
-    // false for a key the record does not know. `seen` has a bit for each member met so far.
-    bool (*member)(void* record, std::string_view key, std::uint64_t& seen, Sink& out);
+    // false for a key the record does not know.
+    bool (*member)(void* record, std::string_view key, MemberCursor& cursor, Sink& out);
 };
 
 struct ListOps {
@@ -196,22 +204,32 @@ constexpr std::string_view ExpectedOf() {
 }
 
 template <DescribedRecord T>
-bool FindMember(void* record, std::string_view key, std::uint64_t& seen, Sink& out) {
-    auto& r = *static_cast<T*>(record);
-    bool found = false;
-    int index = 0;
-    ForEachField(r, [&](std::string_view name, auto& field) {
-        if (!found && name == key) {
-            using M = std::remove_reference_t<decltype(field)>;
-            const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
-            if (seen & bit) field = M{};
-            seen |= bit;
-            out = Sink{&field, &OpsFor<M>(), name};
-            found = true;
-        }
-        ++index;
+constexpr auto FieldNames() {
+    return std::apply(
+        [](const auto&... def) { return std::array<std::string_view, sizeof...(def)>{def.name...}; },
+        T::Fields());
+}
+
+template <DescribedRecord T>
+bool FindMember(void* record, std::string_view key, MemberCursor& cursor, Sink& out) {
+    static constexpr auto kNames = FieldNames<T>();
+    std::size_t index = cursor.next;
+    if (index >= kNames.size() || kNames[index] != key) {
+        index = 0;
+        while (index < kNames.size() && kNames[index] != key) ++index;
+        if (index == kNames.size()) return false;
+    }
+    cursor.next = index + 1;
+    std::size_t at = 0;
+    ForEachField(*static_cast<T*>(record), [&](std::string_view name, auto& field) {
+        if (at++ != index) return;
+        using M = std::remove_reference_t<decltype(field)>;
+        const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+        if (cursor.seen & bit) field = M{};
+        cursor.seen |= bit;
+        out = Sink{&field, &OpsFor<M>(), name};
     });
-    return found;
+    return true;
 }
 
 template <class T>
@@ -360,7 +378,7 @@ class RecordReader {
     bool key(json::string_t& k) {
         if (Skipping()) return true;
         Frame& f = frames_.back();
-        if (!f.record->member(f.target, k, f.seen, f.pending)) f.pending = Sink{};
+        if (!f.record->member(f.target, k, f.cursor, f.pending)) f.pending = Sink{};
         return true;
     }
     bool end_object() {
@@ -399,7 +417,7 @@ class RecordReader {
         const RecordOps* record = nullptr;
         const ListOps* list = nullptr;
         std::string_view name;  // a list's, for its items' warnings
-        std::uint64_t seen = 0;
+        MemberCursor cursor;
         Sink pending;  // an object's: where the value after the last key goes
     };
 
