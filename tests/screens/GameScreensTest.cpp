@@ -304,6 +304,24 @@ TEST_F(GameScreensTest, AddPropVideoEndingAfterTheCloseGrantsWithoutArming) {
     EXPECT_EQ(GameData::I().usePropType, PropType::Other);
 }
 
+TEST_F(GameScreensTest, AnotherScreensVideoDoesNotAnswerAWaitingWindow) {
+    LoadGame();
+    StartLevel(5);
+    DataSaveManager::Instance().AddProp(PropType::Laser, -Count(PropType::Laser), false);
+    Hud().UseProp(PropType::Laser);
+    UIGameAddProp* offer = Opened<UIGameAddProp>();
+    ads->Then({true, 30, 1, std::nullopt});  // the offer's video
+    ads->Then({false, 0, 1, std::nullopt});  // the display's box video, refused at once
+    ClickNamed(offer, "advBtn");
+    Hud().WatchRewardAd();
+    Frames(5);
+    EXPECT_EQ(Count(PropType::Laser), 0);
+    EXPECT_TRUE(Host().IsWindowOpen<UIGameAddProp>());
+    Frames(30);
+    EXPECT_EQ(Count(PropType::Laser), 3);
+    EXPECT_EQ(ads->shows, 2);
+}
+
 TEST_F(GameScreensTest, AFailedVideoGrantsNothingAndKeepsTheWindowOpen) {
     LoadGame();
     StartLevel(5);
