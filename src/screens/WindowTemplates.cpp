@@ -40,8 +40,7 @@ namespace sb = screen_build;
 
 namespace {
 
-constexpr float kW = 1080;
-constexpr float kH = 2400;
+constexpr float kH = 2400;  // the reference screen's height
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
 
 // A marker of the board's anchors: a small rect placed from the bottom-left corner.
