@@ -119,8 +119,13 @@ void PhysicsWorld::CircleCastInOrder(b2Vec2 origin, float radius, b2Vec2 directi
             return false;
         });
         hits.erase(last, hits.end());
-        std::stable_sort(hits.begin() + static_cast<std::ptrdiff_t>(visited), hits.end(),
-                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        // In place (a stable sort takes a buffer): equal distances go by collider index, as they come out
+        // of the casts that collect.
+        std::sort(hits.begin() + static_cast<std::ptrdiff_t>(visited), hits.end(),
+                  [](const RaycastHit& a, const RaycastHit& b) {
+                      return a.distance != b.distance ? a.distance < b.distance
+                                                      : a.collider.index < b.collider.index;
+                  });
         for (; visited < hits.size(); ++visited) {
             if (!visit(context, hits[visited])) {
                 hits.resize(visited + 1);

@@ -140,7 +140,8 @@ RectTransform* Marker(const char* name, Transform* parent, float x, float y) {
     return rt;
 }
 
-// The aim line: the guide's line, its dot template (a small ball picture of the launcher's colour) and the marker at the landing cell, whose first child is what shows.
+// The aim line: the guide's line, its dot template (a small ball picture of the launcher's colour) and the
+// marker at the landing cell, whose first child is what shows.
 void BuildAimLine() {
     GameObject* aim = Child("DrawLine", nullptr);
     aim->SetActive(false);
