@@ -67,6 +67,9 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    // SDL numbers F13 onwards apart from F1 to F12.
+    if (key >= SDLK_F13 && key <= SDLK_F15)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F13) + (key - SDLK_F13));
     switch (key) {
         case SDLK_BACKSPACE:
             return KeyCode::Backspace;

@@ -49,6 +49,11 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
     State().registry[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::UnregisterScene(std::string_view name) {
+    const auto it = State().registry.find(name);
+    if (it != State().registry.end()) State().registry.erase(it);
+}
+
 bool SceneManager::HasScene(std::string_view name) {
     return State().registry.contains(name);
 }

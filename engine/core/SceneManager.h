@@ -67,6 +67,8 @@ class SceneManager {
 
     // Registering a name again replaces its builder.
     static void RegisterScene(std::string name, Builder builder);
+    // Forgets a scene's builder (tests of what a missing scene does); an unknown name is ignored.
+    static void UnregisterScene(std::string_view name);
     [[nodiscard]] static bool HasScene(std::string_view name);
     // Loads at the end of this frame. An unknown name logs one line and changes nothing.
     static void LoadScene(std::string_view name);

@@ -38,7 +38,7 @@ bool Key(std::string_view name, KeyCode& out) {
         return true;
     }
     int f = 0;
-    if (name.size() >= 2 && name[0] == 'F' && Number(name.substr(1), f) && f >= 1 && f <= 12) {
+    if (name.size() >= 2 && name[0] == 'F' && Number(name.substr(1), f) && f >= 1 && f <= 15) {
         out = static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + f - 1);
         return true;
     }

@@ -63,6 +63,9 @@ enum class KeyCode : int {
     F10,
     F11,
     F12,
+    F13,
+    F14,
+    F15,
 };
 
 }  // namespace zeph::engine

@@ -90,7 +90,7 @@ void RectTransform::SetPivot(Vec2 v) {
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     anchoredPosition_ = v;
-    Apply();
+    ApplyMove();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
@@ -234,7 +234,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
     anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
     const Vec3 old = t->LocalPosition();
     if (old.z != p.z) t->SetLocalPosition({old.x, old.y, p.z});
-    Apply();
+    ApplyMove();
 }
 
 void RectTransform::SetPosition(Vec3 p) {
@@ -273,6 +273,12 @@ void RectTransform::Apply() {
     if (gameObject() == nullptr) return;
     ui_detail::RectChanged(*this);
     ApplyTree();
+}
+
+void RectTransform::ApplyMove() {
+    if (gameObject() == nullptr) return;
+    ui_detail::RectChanged(*this);
+    ApplySelf();
 }
 
 void RectTransform::ApplyTree() {

@@ -99,6 +99,9 @@ class RectTransform : public ComponentT<RectTransform> {
     [[nodiscard]] const RectTransform* ParentRect() const;
     void ApplyTree();
     void ApplySelf();
+    // A change of the anchored position alone: the children sit where they were in this rect, so only
+    // this one moves (a scrolled grid of many cells re-applies one rect, not every cell).
+    void ApplyMove();
     // Where the anchors and pivot put a zero anchored position, in the parent's local space.
     [[nodiscard]] Vec2 AnchorReference() const;
 

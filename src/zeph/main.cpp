@@ -9,6 +9,7 @@
 
 #include "QelUtils/prefs/EnginePrefsStore.h"
 #include "board/GameScene.h"
+#include "board/editor/EditorScene.h"
 #include "demo/BehaviourDemo.h"
 #include "demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
@@ -21,6 +22,7 @@
 #include "i18n/I18N.h"
 #include "i18n/I18NFonts.h"
 #include "progress/RecordFlushRegistry.h"
+#include "screens/AsyLoadingScene.h"
 #include "screens/LoaderScene.h"
 #include "screens/ScreenServices.h"
 #include "startup/GameStartup.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
         zeph::RegisterGameScene();
         zeph::InstallScreenServices();  // the window host, the level windows and the tips in scene "Game"
         zeph::RegisterLoaderScene();    // the first scene: it starts the online session and then "Game"
+        zeph::RegisterEditorScene();
+        zeph::RegisterAsyLoadingScene();
         if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
         if (autoplay) autoplay->Begin();
     };

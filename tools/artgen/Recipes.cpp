@@ -396,6 +396,67 @@ Piece Select() {
     return {"select", std::move(c)};
 }
 
+// ---- the level editor: its 34 cell pictures in palette order (the empty cell, then each ball kind
+// plain and under a cloud, then the cloud placeholder) and the frame of the chosen palette button.
+
+void Layer(Canvas& dst, const Canvas& src) {
+    dst.Paint([&](P p) { return src.At(static_cast<int>(p.x), static_cast<int>(p.y)); });
+}
+
+Canvas EmptyCell() {
+    Canvas c(kCell, kCell);
+    c.Fill([](P p) { return Arc(p, {kCell / 2.0f, kCell / 2.0f}, 38, kPi, 1.5f); }, Hex(0xffffff, 0.3f));
+    return c;
+}
+
+// A random ball: grey, ringed with dots of the five colours.
+Canvas RandomBall() {
+    Canvas c(kCell, kCell);
+    Sphere(c, 0x9aa0b0, kCell);
+    const P m{kCell / 2.0f, kCell / 2.0f};
+    for (int k = 0; k < 5; ++k) {
+        const float a = 2 * kPi * static_cast<float>(k) / 5.0f - kPi / 2;
+        const P d{m.x + 20 * std::cos(a), m.y + 20 * std::sin(a)};
+        c.Fill([&](P p) { return Circle(p, d, 7); }, Hex(kBoardColours[k]));
+    }
+    return c;
+}
+
+// The plain picture of the ball kind at odd palette index 2k + 1 (the codes y, a-e, z, f-n).
+Canvas PaletteBall(int k) {
+    if (k == 0) return RandomBall();
+    if (k >= 1 && k <= 5) return BoardBall(k - 1).canvas;
+    if (k == 6) {  // double ball: red with a blue right half
+        Canvas c = BoardBall(0).canvas;
+        Layer(c, DoubleHalf(3).canvas);
+        return c;
+    }
+    return BoardBall(k - 2).canvas;  // bomb (5) to ice (13)
+}
+
+Piece EditorCell(int index) {
+    Canvas c(kCell, kCell);
+    if (index == 0 || index == 33) {
+        c = EmptyCell();
+    } else {
+        c = PaletteBall((index - 1) / 2);
+    }
+    if (index == 33 || (index > 0 && index % 2 == 0)) Layer(c, Cloud().canvas);
+    return {"cell_" + std::to_string(index), std::move(c)};
+}
+
+Piece PaletteSelect() {
+    Canvas c(118, 118);
+    c.Fill(
+        [](P p) {
+            const float outer = RoundRect(p, {59, 59}, {57, 57}, 12);
+            const float inner = RoundRect(p, {59, 59}, {51, 51}, 8);
+            return std::max(outer, -inner);
+        },
+        Hex(0xffd42a));
+    return {"palette_select", std::move(c)};
+}
+
 }  // namespace
 
 std::vector<AtlasRecipe> AllAtlases() {
@@ -440,6 +501,11 @@ std::vector<AtlasRecipe> AllAtlases() {
     board.pieces.push_back(Select());
     out.push_back(std::move(board));
     out.push_back(ScreenAtlas());
+
+    AtlasRecipe editor{"editor", {}};
+    for (int i = 0; i < 34; ++i) editor.pieces.push_back(EditorCell(i));
+    editor.pieces.push_back(PaletteSelect());
+    out.push_back(std::move(editor));
     return out;
 }
 

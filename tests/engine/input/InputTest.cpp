@@ -316,7 +316,9 @@ TEST(KeyCodeTest, SdlKeysMapToTheGameKeys) {
         {SDLK_DOWN, KeyCode::DownArrow, 274},
         {SDLK_RIGHT, KeyCode::RightArrow, 275},
         {SDLK_LEFT, KeyCode::LeftArrow, 276},
-        {SDLK_F13, KeyCode::None, 0},
+        {SDLK_F13, KeyCode::F13, 294},
+        {SDLK_F15, KeyCode::F15, 296},
+        {SDLK_F16, KeyCode::None, 0},
         {SDLK_LSHIFT, KeyCode::None, 0},
         {SDLK_KP_0, KeyCode::None, 0},
     };
