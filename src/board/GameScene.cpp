@@ -17,6 +17,7 @@
 #include "board/Pot.h"
 #include "board/ShotBoard.h"
 #include "board/UIWall.h"
+#include "board/UIlevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -30,7 +31,9 @@
 #include "engine/scene/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/CanvasScaler.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <string>
 
@@ -219,6 +222,12 @@ void BuildGame(Scene&) {
         screen->cancelTrans = Marker("cancelTrans", s, 540, 430)->transform();
         screen->removeTrans = Marker("removeTrans", s, 900, 250)->transform();
         screen->cupsUITrans = Marker("cupsUITrans", s, 540, 560)->transform();
+        // During a try-play the way back to the editor.
+        RectTransform* back = Marker("EditorBtn", s, 110, 2300);
+        back->SetSizeDelta({180, 110});
+        back->gameObject()->AddComponent<Image>()->color = {0.25f, 0.45f, 0.85f, 1};
+        back->gameObject()->AddComponent<Button>()->onClick.AddListener(LevelScreenStandIn::ClickEditorBtn);
+        back->gameObject()->SetActive(UIlevel::TryPlayFlag);
         screenObject->SetActive(true);
     }
 

@@ -1,8 +1,11 @@
 #include "board/LevelScreenStandIn.h"
 
+#include "QelUtils/QelEvents/GameEvents.h"
+#include "QelUtils/QelEvents/GlobalEvent.h"
 #include "board/GameData.h"
 #include "board/GameFlowControl.h"
 #include "board/GameSceneRefs.h"
+#include "board/UIlevel.h"
 #include "engine/time/Time.h"
 
 namespace zeph {
@@ -38,6 +41,10 @@ void LevelScreenStandIn::OnDestroy() {
 
 void LevelScreenStandIn::Update() {
     LastShowGuideTime += engine::Time::DeltaTime();
+}
+
+void LevelScreenStandIn::ClickEditorBtn() {
+    if (UIlevel::TryPlayFlag) GlobalEvent::Dispatcher(GameEvents::ShowEditor);
 }
 
 void LevelScreenStandIn::Init() {

@@ -3,7 +3,7 @@
 // screen's interface markers (launcher, queued ball, top border, view top, exchange button and its two
 // waypoints, aim limit, remove point, pots), puts them into GameSceneRefs when it is created, and its
 // Init starts the level in play through GameFlowControl::StartLevel. It also carries the two guide
-// values the board writes.
+// values the board writes, and during a try-play a button back to the editor.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -36,6 +36,8 @@ class LevelScreenStandIn : public engine::ComponentT<LevelScreenStandIn> {
     void Update() override;
     // Opens the screen: resets the guide mark and starts the level in play.
     void Init();
+    // Its button shown during a try-play: back to the editor, as the settings window's map button does.
+    static void ClickEditorBtn();
 };
 
 }  // namespace zeph

@@ -2,11 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/AtlasCache.h"
 #include "engine/scene/CameraComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "screens/ScreenBuild.h"
 #include "screens/UIAsyLoading.h"
+
+#include <memory>
+
+#include <memory>
 
 namespace zeph {
 namespace {
@@ -33,7 +39,10 @@ void BuildAsyLoading(Scene&) {
     sb::Label(sb::Rect("title", screen->transform(), 0, 120, 800, 100)->transform(), "label", "Loading", 60);
     RectTransform* frame = sb::Rect("barBg", screen->transform(), 0, -40, 800, 56);
     sb::Picture(frame, "bar_bg");
-    Image* bar = sb::Picture(sb::Rect("uiBar", frame->transform(), 0, 0, 780, 40), "bar_fill");
+    // A fill without caps: a rounded bar sprite would squeeze its end into the filled part.
+    Image* bar = sb::Picture(sb::Rect("uiBar", frame->transform(), 0, 0, 776, 36), "");
+    if (auto fill = AtlasCache::GetSprite("art/editor", "loading_fill"))
+        bar->sprite = std::make_shared<const Sprite>(std::move(*fill));
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->SetFillAmount(0.0f);

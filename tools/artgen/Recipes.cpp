@@ -397,7 +397,8 @@ Piece Select() {
 }
 
 // ---- the level editor: its 34 cell pictures in palette order (the empty cell, then each ball kind
-// plain and under a cloud, then the cloud placeholder) and the frame of the chosen palette button.
+// plain and under a cloud, then the cloud placeholder), the frame of the chosen palette button, and
+// the fill of the loading screen between the editor and the game.
 
 void Layer(Canvas& dst, const Canvas& src) {
     dst.Paint([&](P p) { return src.At(static_cast<int>(p.x), static_cast<int>(p.y)); });
@@ -443,6 +444,13 @@ Piece EditorCell(int index) {
     }
     if (index == 33 || (index > 0 && index % 2 == 0)) Layer(c, Cloud().canvas);
     return {"cell_" + std::to_string(index), std::move(c)};
+}
+
+// The loading bar's fill: a plain gradient with no caps, so that a part of it looks like the whole.
+Piece LoadingFill() {
+    Canvas c(256, 36);
+    c.Paint([](P p) { return Mix(Hex(0xffc44a), Hex(0xff8a1c), Clamp01(p.y / 36.0f)); });
+    return {"loading_fill", std::move(c)};
 }
 
 Piece PaletteSelect() {
@@ -505,6 +513,7 @@ std::vector<AtlasRecipe> AllAtlases() {
     AtlasRecipe editor{"editor", {}};
     for (int i = 0; i < 34; ++i) editor.pieces.push_back(EditorCell(i));
     editor.pieces.push_back(PaletteSelect());
+    editor.pieces.push_back(LoadingFill());
     out.push_back(std::move(editor));
     return out;
 }
