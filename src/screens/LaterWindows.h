@@ -2,7 +2,7 @@
 // The windows that later parts of the game fill: the game settings, the user settings, the home screen
 // and the ad box. Each is a window with its template already, so the game can open it; until it is
 // built, opening it logs once and it closes again (the home screen also ends the level, as leaving for
-// it does).
+// it does). During a try-play the settings window takes the designer back to the editor at once.
 
 #include "engine/core/Component.h"
 
