@@ -90,6 +90,7 @@ GameObject* ReceiveTip(Transform* parent) {
     RewardItem("item", single->transform())->transform()->SetLocalScale({1.6f, 1.6f, 1});
     auto* pool = sb::Rect("itemPool", content->transform(), 0, 120, 0, 0);
     GameObject* item = RewardItem("item", pool->transform());
+    item->SetActive(false);  // the pool's pattern is not shown itself
     auto* easy = pool->gameObject()->AddComponent<BhvEasyPool>();
     easy->Init(item, 4);
     engine::Button* close =

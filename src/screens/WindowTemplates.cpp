@@ -11,6 +11,7 @@
 #include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
 #include "engine/core/Templates.h"
+#include "engine/scene/AtlasCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Outline.h"
 #include "progress/UIGameSignIn.h"
@@ -297,7 +298,10 @@ GameObject* BuildAddBall(Transform* parent) {
     auto* add = w.root->AddComponent<UIGameAddBall>();
     add->pop = w.pop;
     add->advText_1 = Caption(w.content, "advText_1", 0, 300, 760, 90, 52, kInk);
-    sb::Picture(sb::Rect("ball", w.content, -80, 100, 180, 180), "ball_blue");
+    // The balls' own picture, from the board's atlas.
+    engine::Image* ball = sb::Picture(sb::Rect("ball", w.content, -80, 100, 180, 180), "ball");
+    if (auto sprite = engine::AtlasCache::GetSprite("art/board", "ball_4"))
+        ball->sprite = std::make_shared<const engine::Sprite>(std::move(*sprite));
     add->rewardNumTxt = Caption(w.content, "rewardNumTxt", 120, 100, 200, 120, 80, kInk);
     add->advText_2 = Caption(w.content, "advText_2", 0, -70, 760, 70, 40, kInk);
     sb::Btn("advBtn", w.content, 0, -250, 420, 140, "button", "icon_video");

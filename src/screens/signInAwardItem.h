@@ -15,6 +15,8 @@ class signInAwardItem : public engine::ComponentT<signInAwardItem> {
     engine::Handle<engine::Text> iconNum;
     engine::Handle<UISwitchChild> Icon;  // one child per prop kind, in icon-index order
 
+    // A pooled copy still points at its template's parts: it finds its own.
+    void Awake() override;
     void Show(const ItemData& item);
 };
 

@@ -176,6 +176,18 @@ TEST_F(UIReceiveTipTest, FiveItemsFlyIntoTwoRowsAndAReopenReturnsThemFirst) {
     EXPECT_NEAR(b.x, 65, 0.5);
     EXPECT_NEAR(a.y, 0, 0.5);
     EXPECT_NEAR(tip->ShownItems()[1]->transform()->LocalScale().x, 1, 1e-4);
+    // Each pooled copy shows its own item, not its template's.
+    const struct {
+        const char* count;
+        int icon;
+    } shown[] = {{"x3", 1}, {"x1", 2}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* view = tip->ShownItems()[i]->GetComponent<signInAwardItem>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->iconNum->transform()->IsChildOf(view->transform()));
+        EXPECT_EQ(view->iconNum->text, shown[i].count);
+        EXPECT_EQ(view->Icon->GetActiveChild(), view->Icon->transform()->GetChild(shown[i].icon));
+    }
 }
 
 }  // namespace
