@@ -10,9 +10,14 @@ namespace zeph {
 
 using engine::Sequence;
 using tip_parts::GroupOf;
+using tip_parts::KeepOwn;
 using tip_parts::OutlineOf;
 using tip_parts::PutBack;
 namespace fx = engine::TweenFx;
+
+void BallStrTip::Awake() {
+    KeepOwn(this, txtInfo);
+}
 
 void BallStrTip::Msg(const std::string& text) {
     engine::GameObject* go = gameObject();

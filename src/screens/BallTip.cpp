@@ -13,10 +13,12 @@ using engine::Sequence;
 namespace fx = engine::TweenFx;
 
 using tip_parts::GroupOf;
+using tip_parts::KeepOwn;
 using tip_parts::OutlineOf;
 using tip_parts::PutBack;
 
 void BallTip::Awake() {
+    KeepOwn(this, txtInfo);
     if (engine::Outline* outline = OutlineOf(txtInfo)) outlineColor_ = outline->effectColor;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/TipManager.h"
+#include "screens/internal/TipParts.h"
 
 namespace zeph {
 
@@ -14,8 +15,7 @@ using engine::Sequence;
 namespace fx = engine::TweenFx;
 
 void MsgTip::Awake() {
-    if (engine::Text* label = txtInfo.Get(); !label || !label->transform()->IsChildOf(transform()))
-        txtInfo = GetComponentInChildren<engine::Text>(true);
+    tip_parts::KeepOwn(this, txtInfo);
     if (engine::Image* bg = background.Get(); bg && !bg->transform()->IsChildOf(transform()))
         background = GetComponentInChildren<engine::Image>(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "screens/BallStrTip.h"
+#include "screens/BallTip.h"
 #include "screens/MsgTip.h"
 #include "screens/TipManager.h"
 #include "screens/UIReceiveTip.h"
@@ -32,6 +33,8 @@ class TipsTest : public ScreensTest {
         engine::EnsureRectTransform(label);
         msg->txtInfo = label->AddComponent<engine::Text>();
         pool->AddComponent<BhvEasyPool>()->Init(tip, 1);
+        AddBallPool<BallTip>(pools, TipManager::kBallPool);
+        AddBallPool<BallStrTip>(pools, TipManager::kBallStrPool);
         pools->AddComponent<EasyPoolMgr>();
         pools->SetActive(true);
         TipManager::Instance().SetRoots(root->transform(), root->transform());
@@ -39,6 +42,20 @@ class TipsTest : public ScreensTest {
     void TearDown() override {
         TipManager::Destroy();
         ScreensTest::TearDown();
+    }
+    // A ball tip template with one label, in a pool that keeps one ready: a second tip is a copy.
+    template <typename Tip>
+    static void AddBallPool(GameObject* pools, std::string_view name) {
+        GameObject* pool = GameObject::Create(std::string(name), pools->transform());
+        GameObject* tip = GameObject::Create("Tip", pool->transform());
+        engine::EnsureRectTransform(tip);
+        GameObject* label = GameObject::Create("txtInfo", tip->transform());
+        engine::EnsureRectTransform(label);
+        tip->AddComponent<Tip>()->txtInfo = label->AddComponent<engine::Text>();
+        pool->AddComponent<BhvEasyPool>()->Init(tip, 1);
+    }
+    static std::string LabelOf(GameObject* tip) {
+        return tip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;
     }
     static float Alpha(GameObject* tip) { return tip->GetComponent<engine::CanvasGroup>()->alpha; }
     std::vector<GameObject*> Shown() const {
@@ -81,6 +98,25 @@ TEST_F(TipsTest, AToastReusedWhileTheLastFadeRunsStaysVisible) {
     Frames(60);  // 1.17 s in: rising, not fading yet
     EXPECT_FLOAT_EQ(Alpha(tip), 1.0f);
     EXPECT_GT(tip->transform()->LocalPosition().y, 100);
+}
+
+TEST_F(TipsTest, OverlappingBallTipsEachShowTheirOwnText) {
+    struct Case {
+        const char* name;
+        void (TipManager::*show)(const std::string&, engine::Vec3);
+    };
+    for (const Case& c :
+         {Case{"score", &TipManager::ShowBallScore}, Case{"text", &TipManager::ShowBallText}}) {
+        SCOPED_TRACE(c.name);
+        (TipManager::Instance().*c.show)("+10", {0, 0, 0});
+        (TipManager::Instance().*c.show)("+20", {0, 0, 0});
+        const std::vector<GameObject*> shown = Shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(LabelOf(shown[0]), "+10");
+        EXPECT_EQ(LabelOf(shown[1]), "+20");
+        Frames(90);  // both back in their pool
+        EXPECT_TRUE(Shown().empty());
+    }
 }
 
 TEST_F(TipsTest, ToastWithoutItsSceneIsSkippedWithALine) {

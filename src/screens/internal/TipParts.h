@@ -1,5 +1,6 @@
 #pragma once
-// What the two ball tips share: the fading group, the outline of the label, and the way back to the pool.
+// What the tips share: their own label, the fading group, the outline of the label, and the way back to
+// the pool.
 
 #include "QelUtils/pools/EasyPoolMgr.h"
 #include "engine/core/Handle.h"
@@ -10,6 +11,14 @@
 #include <string_view>
 
 namespace zeph::tip_parts {
+
+// A pooled copy is cloned from its template with the template's handles: its label field still points
+// into the template. Re-aim such a handle at the copy's own component of that type.
+template <typename T>
+void KeepOwn(engine::Component* owner, engine::Handle<T>& field) {
+    if (T* current = field.Get(); current && current->transform()->IsChildOf(owner->transform())) return;
+    field = owner->template GetComponentInChildren<T>(true);
+}
 
 inline engine::CanvasGroup* GroupOf(engine::GameObject* go) {
     auto* group = go->GetComponent<engine::CanvasGroup>();
