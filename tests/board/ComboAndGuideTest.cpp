@@ -75,8 +75,9 @@ TEST_F(ComboAndGuideTest, TheBannerShowsItsIndexOrALowerOneDrawnAndPlaysTheMatch
     tip->Hide();
     EXPECT_FALSE(tip->gameObject()->ActiveSelf());
     // A name the atlas lacks keeps the sprite on show; a template without "*" names every banner alike.
-    tip->atlasNameTemplate = "no such banner *";
     tip->Show(1);
+    tip->atlasNameTemplate = "no such banner *";
+    tip->Show(2);
     EXPECT_EQ(image->sprite->name, "ball_1");
     tip->atlasNameTemplate = "select";
     EXPECT_EQ(tip->SpriteName(0), tip->SpriteName(2));
