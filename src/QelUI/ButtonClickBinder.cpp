@@ -65,4 +65,12 @@ void ButtonClickBinder::BindButton(Transform* root, Button* button) {
     ClickLoop(root->gameObject(), button).Forget(button->Watch());
 }
 
+std::string_view ButtonClickBinder::ClickedName(const engine::MessageArg& arg) {
+    const auto* object = arg.Get<engine::Object*>();
+    if (!object || !*object) return {};
+    if (auto* go = dynamic_cast<engine::GameObject*>(*object)) return go->Name();
+    if (auto* component = dynamic_cast<engine::Component*>(*object)) return component->gameObject()->Name();
+    return {};
+}
+
 }  // namespace zeph

@@ -9,4 +9,8 @@ int FRBAccountManager::GetValue(AddType) {
     return 0;
 }
 
+void FRBAccountManager::AddValue() {
+    LogOnce("FRBAccountManager.AddValue", "the practice grant");
+}
+
 }  // namespace zeph

@@ -8,6 +8,8 @@ class FRBAccountManager {
   public:
     enum class AddType { Normal = 0 };
     [[nodiscard]] static int GetValue(AddType type);
+    // Pays the pending practice grant.
+    static void AddValue();
 };
 
 }  // namespace zeph

@@ -29,9 +29,4 @@ void UIMain::Init() {
     if (GameManager* manager = GameManager::Instance()) manager->SetGameStatus(GameStatus::other);
 }
 
-void UIPopBoxAd::Open() {
-    LogOnce("UIPopBoxAd.Open", "the ad box");
-    gameObject()->SetActive(false);
-}
-
 }  // namespace zeph

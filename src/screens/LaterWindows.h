@@ -1,8 +1,8 @@
 #pragma once
-// The windows that later parts of the game fill: the game settings, the user settings, the home screen
-// and the ad box. Each is a window with its template already, so the game can open it; until it is
-// built, opening it logs once and it closes again (the home screen also ends the level, as leaving for
-// it does). During a try-play the settings window takes the designer back to the editor at once.
+// The windows that later parts of the game fill: the game settings, the user settings and the home
+// screen. Each is a window with its template already, so the game can open it; until it is built,
+// opening it logs once and it closes again (the home screen also ends the level, as leaving for it does).
+// During a try-play the settings window takes the designer back to the editor at once.
 
 #include "engine/core/Component.h"
 
@@ -21,11 +21,6 @@ class UIUserSetting : public engine::ComponentT<UIUserSetting> {
 class UIMain : public engine::ComponentT<UIMain> {
   public:
     void Init();
-};
-
-class UIPopBoxAd : public engine::ComponentT<UIPopBoxAd> {
-  public:
-    void Open();
 };
 
 }  // namespace zeph

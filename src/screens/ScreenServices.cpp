@@ -2,6 +2,7 @@
 
 #include "board/GameContext.h"
 #include "board/GameServices.h"
+#include "cash/UIPopBoxAd.h"
 #include "engine/core/Log.h"
 #include "progress/DataSaveManager.h"
 #include "progress/DataSaveService.h"
@@ -77,6 +78,7 @@ void ScreenTips::ShowBallScore(std::string_view text, engine::Vec3 world) {
 
 void InstallScreenServices() {
     RegisterScreenTemplates();
+    InstallCashWindows();
     DataSaveManager::Instance().SetFreePropLevelQuery([] { return GameContext::IsFreePropLevel(); });
     GameServices::UseDataSave(std::make_shared<DataSaveService>());
     GameServices::UseWindows(std::make_shared<ScreenWindows>());

@@ -3,6 +3,11 @@
 // head-up display. Each window's builder sits beside the window's code; the names are the ones the
 // host's template list, the pool registry and the handlers look up.
 
+namespace zeph::engine {
+class GameObject;
+class Transform;
+}  // namespace zeph::engine
+
 namespace zeph {
 
 void RegisterScreenTemplates();
@@ -10,5 +15,11 @@ void RegisterScreenTemplates();
 void RegisterTipTemplates();
 // The session's pop-ups: "UIRestartAPP", "UIPopProhibit", "UIAdLoadingTip", "UIResetLogin".
 void RegisterSessionTemplates();
+void RegisterCashTemplates();
+
+// The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
+engine::GameObject* BuildCashLayer(engine::Transform* parent);
+// Lets the cash layer open its windows through the host.
+void InstallCashWindows();
 
 }  // namespace zeph

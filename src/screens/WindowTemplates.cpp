@@ -9,7 +9,6 @@
 #include "audio_fx/AnimCallElement.h"
 #include "board/ComboTip.h"
 #include "cash/UIPopProductReferral.h"
-#include "cash/UIRBGainRedBag.h"
 #include "engine/core/Templates.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/ui/CanvasGroup.h"
@@ -363,6 +362,7 @@ GameObject* BuildRoot(Transform* parent) {
     for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
         host->mTemplateList.emplace_back(popup);
     hostObject->AddComponent<SessionPopupHost>();
+    BuildCashLayer(root->transform());
     hud->SetActive(true);
     root->SetActive(true);
     return root;
@@ -387,10 +387,7 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIMain", [](Transform* p) { return BuildLater<UIMain>("UIMain", p); });
     engine::Templates::Register("UIGameSignIn",
                                 [](Transform* p) { return BuildLater<UIGameSignIn>("UIGameSignIn", p); });
-    engine::Templates::Register("UIPopBoxAd",
-                                [](Transform* p) { return BuildLater<UIPopBoxAd>("UIPopBoxAd", p); });
-    engine::Templates::Register("UIRBGainRedBag",
-                                [](Transform* p) { return BuildLater<UIRBGainRedBag>("UIRBGainRedBag", p); });
+    RegisterCashTemplates();
     engine::Templates::Register("UIPopProductReferral", [](Transform* p) {
         return BuildLater<UIPopProductReferral>("UIPopProductReferral", p);
     });

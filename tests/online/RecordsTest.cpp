@@ -190,7 +190,10 @@ TEST(Records, WrongTypedMembersKeepTheirDefaultsWithAWarningAndUnknownOnesAreIgn
         {"TextAsNumber", R"({"code":2000,"msg":"kept"})",
          [](const auto& r) { return !r.code && r.msg == "kept"; }, 1},
         {"NumberAsText", R"({"st":"12","data":{"udCoin":"5","udAmount":1.5}})",
-         [](const auto& r) { return r.st == 0 && r.data->udCoin == 0 && r.data->udAmount.ToString() == "1.5"; }, 2},
+         [](const auto& r) {
+             return r.st == 0 && r.data->udCoin == 0 && r.data->udAmount.ToString() == "1.5";
+         },
+         2},
         {"FractionForAnInt", R"({"data":{"udCoin":1.5}})", [](const auto& r) { return r.data->udCoin == 0; },
          1},
         {"WholeRealForAnInt", R"({"data":{"udCoin":3.0}})", [](const auto& r) { return r.data->udCoin == 3; },

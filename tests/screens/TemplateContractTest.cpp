@@ -4,6 +4,7 @@
 #include "QelUI/UIPopAnimate.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "ScreensTestSupport.h"
+#include "cash/UIPopBoxAd.h"
 #include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
 #include "engine/core/Templates.h"
