@@ -1,11 +1,14 @@
 #include "cash/UIRBMsgTip.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/tweenfx/TweenFx.h"
 #include "engine/tweenfx/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace zeph {
 
@@ -21,17 +24,24 @@ std::size_t UIRBMsgTip::Utf16Length(std::string_view text) {
     return units;
 }
 
+void UIRBMsgTip::Awake() {
+    txtInfo = gameObject()->GetComponentInChildren<engine::Text>(true);
+    fitter = txtInfo ? txtInfo->gameObject()->GetComponent<engine::ContentSizeFitter>() : nullptr;
+}
+
 void UIRBMsgTip::Msg(const std::string& text) {
     engine::GameObject* go = gameObject();
     go->SetActive(true);
     transform()->SetLocalScale(engine::Vec3::One());
     if (engine::Text* label = txtInfo.Get()) {
         label->supportRichText = false;  // server notices are shown as written
-        label->wrap = false;
         label->text = text;
         auto* rect = engine::EnsureRectTransform(label->gameObject());
         engine::ContentSizeFitter* fit = fitter.Get();
-        if (static_cast<float>(Utf16Length(text)) * static_cast<float>(label->fontSize) > kMaxWidth) {
+        const bool boxed =
+            static_cast<float>(Utf16Length(text)) * static_cast<float>(label->fontSize) > kMaxWidth;
+        label->wrap = boxed;  // a boxed text runs on below its line rather than past the sides
+        if (boxed) {
             if (fit) fit->horizontalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
             rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, kMaxWidth);
             rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, kBoxHeight);
@@ -41,6 +51,14 @@ void UIRBMsgTip::Msg(const std::string& text) {
         } else {
             rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, label->preferredWidth());
         }
+    }
+    // The backing follows the text: its width plus a margin, and its lines.
+    if (engine::Text* label = txtInfo.Get()) {
+        const auto textRect = engine::EnsureRectTransform(label->gameObject())->rect();
+        auto* own = engine::EnsureRectTransform(go);
+        own->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, textRect.width + kMargin);
+        own->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                       std::max(textRect.height, label->preferredHeight()) + kMargin / 2);
     }
     engine::EnsureRectTransform(go)->SetLocalPosition(engine::Vec3::Zero());
     auto* group = go->GetComponent<engine::CanvasGroup>();

@@ -17,10 +17,13 @@ class UIRBMsgTip : public engine::ComponentT<UIRBMsgTip> {
   public:
     static constexpr float kMaxWidth = 720;
     static constexpr float kBoxHeight = 43;
+    static constexpr float kMargin = 40;  // of the backing around the text
 
     engine::Handle<engine::Text> txtInfo;
     engine::Handle<engine::ContentSizeFitter> fitter;  // on txtInfo's object
 
+    // A copy's handles still name the template's text: each toast finds its own.
+    void Awake() override;
     void Msg(const std::string& text);
 
     // The text's length in UTF-16 units: a character beyond the basic plane counts 2.

@@ -74,7 +74,6 @@ GameObject* BuildGainPopup(Transform* parent) {
     auto* popup = w.root->AddComponent<UIRBGainRedBag>();
     popup->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 470, 780, 160), "ribbon");
-    Caption(w.content, "title", 0, 480, 700, 90, 60)->text = "+";
     GameObject* gain = sb::Rect("trsGain", w.content, 0, 180, 780, 420)->gameObject();
     engine::Image* bag = sb::Picture(sb::Rect("redbag", gain->transform(), 0, 90, 220, 220), "redbag");
     popup->spRB = bag->sprite;
@@ -84,6 +83,7 @@ GameObject* BuildGainPopup(Transform* parent) {
     roll->playAtStart = false;
     popup->txtGain = roll;
     popup->txtMoney = Caption(gain->transform(), "txtMoney", 0, -170, 600, 80, 52, kInk);
+    popup->txtMoney->font = "NotoSansCJK-Bold";  // it has the "≈" the Latin faces lack
     popup->trsGain = gain;
     GameObject* fgain = sb::Rect("trsFGain", w.content, 0, 180, 780, 420)->gameObject();
     engine::Text* fcoins = Caption(fgain->transform(), "txtFGain", 0, 0, 600, 100, 80, kInk);
@@ -173,9 +173,9 @@ void BuildFlyingBox(Transform* parent) {
     GameObject* rootObject = sb::Full("TopRoot", parent)->gameObject();
     rootObject->SetActive(false);
     auto* top = rootObject->AddComponent<TopRoot>();
-    top->flyRBNodePos_1 = sb::Rect("flyRBNodePos_1", rootObject->transform(), -640, 760, 10, 10)->transform();
-    top->flyRBNodePos_2 = sb::Rect("flyRBNodePos_2", rootObject->transform(), 640, 760, 10, 10)->transform();
-    engine::Button* box = sb::Btn("flyRbBtn", rootObject->transform(), -640, 760, 170, 170, "tile", "redbag");
+    top->flyRBNodePos_1 = sb::Rect("flyRBNodePos_1", rootObject->transform(), -460, 700, 10, 10)->transform();
+    top->flyRBNodePos_2 = sb::Rect("flyRBNodePos_2", rootObject->transform(), 460, 700, 10, 10)->transform();
+    engine::Button* box = sb::Btn("flyRbBtn", rootObject->transform(), -460, 700, 170, 170, "tile", "redbag");
     top->FlyRBNode = box->transform();
     rootObject->SetActive(true);
 }
