@@ -2,7 +2,7 @@
 
 #include "QelUI/ButtonClickBinder.h"
 #include "QelUtils/LogOnce.h"
-#include "ads/AdServiceLocator.h"
+#include "ads/GameAdControl.h"
 #include "cash/CashWindows.h"
 #include "cash/OSRpCtr.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
@@ -21,7 +21,7 @@ using engine::Vec3;
 namespace {
 
 bool EarningSwitch() {
-    return AdServiceLocator::Get().EarningSwitch();
+    return GameAdControl::EarningSwitch();
 }
 
 }  // namespace
@@ -127,13 +127,12 @@ void TopRoot::OnClickBox() {
         ta->TrackButton_showEvent("REWARDED_VIDEO", "飞行宝箱_奖励", "飞行宝箱", RewardPlacementId());
     if (OSRpCtr* ctr = OSRpCtr::I()) ctr->isBuyPop = true;
     engine::log::Info("点击飞行宝箱");
-    AdServiceLocator::Get().ShowReward(
-        true, [answered = std::make_shared<bool>(false)](bool success,
-                                                         const std::optional<RewardResponseData>& reply) {
-            if (*answered) return;
-            *answered = true;
-            if (success) CashWindows::OpenGainPopup(reply);
-        });
+    GameAdControl::ShowReward([answered = std::make_shared<bool>(false)](
+                                  bool success, const std::optional<RewardResponseData>& reply) {
+        if (*answered) return;
+        *answered = true;
+        if (success) CashWindows::OpenGainPopup(reply);
+    });
     engine::Tweens::Kill(kTweenId);
     if (engine::Transform* box = FlyRBNode.Get()) box->gameObject()->SetActive(false);
     ScheduleFlyBox();

@@ -2,7 +2,6 @@
 
 #include "QelUI/ButtonClickBinder.h"
 #include "QelUI/DelayFadeIn.h"
-#include "ads/AdServiceLocator.h"
 #include "ads/GameAdControl.h"
 #include "audio_fx/AudioManager.h"
 #include "cash/CashWindows.h"
@@ -38,18 +37,17 @@ void UIPopBoxAd::OnBtnClick(const engine::MessageArg& arg) {
     if (name == "btnAd") {
         videoInFlight_ = true;
         engine::Handle<UIPopBoxAd> self(this);
-        AdServiceLocator::Get().ShowReward(true,
-                                           [self, answered = std::make_shared<bool>(false)](
-                                               bool success, const std::optional<RewardResponseData>& reply) {
-                                               if (*answered) return;
-                                               *answered = true;
-                                               UIPopBoxAd* box = self.Get();
-                                               if (box) box->videoInFlight_ = false;
-                                               if (!success) return;  // the box stays open
-                                               PassLvAdManager::SetNotShowAdCount(0);
-                                               if (box) box->PopOut();
-                                               CashWindows::OpenGainPopup(reply);
-                                           });
+        GameAdControl::ShowReward([self, answered = std::make_shared<bool>(false)](
+                                      bool success, const std::optional<RewardResponseData>& reply) {
+            if (*answered) return;
+            *answered = true;
+            UIPopBoxAd* box = self.Get();
+            if (box) box->videoInFlight_ = false;
+            if (!success) return;  // the box stays open
+            PassLvAdManager::SetNotShowAdCount(0);
+            if (box) box->PopOut();
+            CashWindows::OpenGainPopup(reply);
+        });
     } else if (name == "btnNo") {
         GameAdControl::OnRewardDeclined();
         PopOut();

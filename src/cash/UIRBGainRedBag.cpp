@@ -1,7 +1,7 @@
 #include "cash/UIRBGainRedBag.h"
 
 #include "QelUI/ButtonClickBinder.h"
-#include "ads/AdServiceLocator.h"
+#include "ads/GameAdControl.h"
 #include "audio_fx/AudioManager.h"
 #include "cash/FRBAccountManager.h"
 #include "cash/OSRpCtr.h"
@@ -167,8 +167,8 @@ void UIRBGainRedBag::PlayDouble() {
     const int opening = opening_;
     Handle<UIRBGainRedBag> self(this);
     auto answered = std::make_shared<bool>(false);
-    AdServiceLocator::Get().ShowReward(
-        true, [self, opening, answered](bool success, const std::optional<RewardResponseData>& reply) {
+    GameAdControl::ShowReward(
+        [self, opening, answered](bool success, const std::optional<RewardResponseData>& reply) {
             if (*answered) return;  // a show answers once
             *answered = true;
             UIRBGainRedBag* popup = self.Get();

@@ -442,6 +442,7 @@ TEST_F(CashLayerTest, TheFlyingBoxComesEveryThirtySecondsAndATapEndsItsFlight) {
 TEST_F(CashLayerTest, TheAdBoxPaysThroughTheGainPopupOrDeclines) {
     StoreEarning(true);
     LoadWithEarning(true);
+    PassLvAdManager::SetNotShowAdCount(0);
     UIPopBoxAd* box = Host().OpenWindow<UIPopBoxAd>(true);
     box->Open();
     Frames(1);
@@ -461,15 +462,15 @@ TEST_F(CashLayerTest, TheAdBoxPaysThroughTheGainPopupOrDeclines) {
     ClickNamed(box, "btnNo");
     Frames(12);
     EXPECT_EQ(ads->shows, before + 1);
-    EXPECT_EQ(GameAdControl::DeclinedCount(), 0);
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 0);  // "btnNo" was not counted
     EXPECT_TRUE(box->gameObject()->ActiveSelf());
 
-    PassLvAdManager::SetNotShowAdCount(3);
+    PassLvAdManager::SetNotShowAdCount(1);
     ads->Then({true, 5, 1, Reward("7", "0.07")});
     Frames(10);
     ClickNamed(box, "btnAd");
     Frames(60);
-    EXPECT_EQ(PassLvAdManager::NotShowAdCount(), 0);
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 0);
     EXPECT_FALSE(box->gameObject()->ActiveSelf());
     ASSERT_TRUE(Host().IsWindowOpen<UIRBGainRedBag>());
     EXPECT_EQ(Host().GetWindow<UIRBGainRedBag>(true)->totalCoin, 7);
@@ -479,7 +480,7 @@ TEST_F(CashLayerTest, TheAdBoxPaysThroughTheGainPopupOrDeclines) {
     Frames(10);
     ClickNamed(box, "btnNo");
     Frames(60);
-    EXPECT_EQ(GameAdControl::DeclinedCount(), 1);
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
     EXPECT_FALSE(box->gameObject()->ActiveSelf());
 }
 
