@@ -214,6 +214,7 @@ void Submit(WebRequest request, Net::Callback done, std::function<void()> cancel
     transfer.url = std::move(request.url);
     if (request.method == WebMethod::Post) transfer.body = std::move(request.body);
     transfer.timeoutMs = TimeoutMs(request.timeoutSeconds);
+    transfer.maxBodyBytes = request.maxBodyBytes;
     transfer.caFile = Settings::GetString("net.caFile", "");
     session->worker->Submit(std::move(transfer));
 }

@@ -36,6 +36,9 @@ struct WebRequest {
     std::string contentType;
     // The whole exchange, connecting included; zero or less waits as long as the server takes.
     double timeoutSeconds = 0.0;
+    // The most body bytes taken in; a longer body ends the exchange as a DataProcessingError at once.
+    // Zero takes any size.
+    std::size_t maxBodyBytes = 0;
 
     static WebRequest Get(std::string url);
     static WebRequest Post(std::string url, std::string_view text, std::string contentType);

@@ -60,7 +60,10 @@ std::string_view UrlRefusal(std::string_view url) {
         return {};
     }
     if (scheme == "mailto") return rest.empty() ? "it names no address" : std::string_view{};
-    return "only http, https and mailto are opened";
+    // The app store's own addresses ("market://details?id=...").
+    if (scheme == "market")
+        return rest.size() <= 2 || rest.substr(0, 2) != "//" ? "it names nothing" : std::string_view{};
+    return "only http, https, mailto and market are opened";
 }
 
 std::string HostModel() {

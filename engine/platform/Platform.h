@@ -31,8 +31,8 @@ class Platform {
     static void SetHeadless(bool headless);
     [[nodiscard]] static bool Headless();
 
-    // Opens http, https and mailto addresses (recorded instead when headless); others are refused with a
-    // log line. True when opened or recorded.
+    // Opens http, https, mailto and app-store (market) addresses (recorded instead when headless); others are
+    // refused with a log line. True when opened or recorded.
     static bool OpenURL(std::string_view url);
     [[nodiscard]] static std::vector<std::string> OpenedUrls();
 

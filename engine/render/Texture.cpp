@@ -58,6 +58,87 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return std::shared_ptr<Texture>(new Texture(rgba, path));
 }
 
+namespace {
+
+std::uint32_t BigEndian(const std::uint8_t* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+}  // namespace
+
+std::pair<int, int> Texture::EncodedSize(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (data == nullptr) return {0, 0};
+    if (size >= 24 && std::memcmp(data, kPng, sizeof kPng) == 0 && std::memcmp(data + 12, "IHDR", 4) == 0) {
+        const std::uint32_t w = BigEndian(data + 16, 4), h = BigEndian(data + 20, 4);
+        if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return {0, 0};
+        return {static_cast<int>(w), static_cast<int>(h)};
+    }
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return {0, 0};
+    // A JPEG: walk the marker segments up to the frame header, which holds the size.
+    std::size_t i = 2;
+    while (i + 4 <= size) {
+        if (data[i] != 0xFF) return {0, 0};
+        const std::uint8_t marker = data[i + 1];
+        if (marker == 0xFF) {  // fill
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            i += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return {0, 0};  // the image ended, or its data began
+        const std::size_t length = BigEndian(data + i + 2, 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || i + 9 > size) return {0, 0};
+            const int h = static_cast<int>(BigEndian(data + i + 5, 2)),
+                      w = static_cast<int>(BigEndian(data + i + 7, 2));
+            if (w == 0 || h == 0) return {0, 0};
+            return {w, h};
+        }
+        if (length < 2) return {0, 0};
+        i += 2 + length;
+    }
+    return {0, 0};
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(const std::uint8_t* data, std::size_t size, std::string name,
+                                              int maxSide) {
+    const auto [w, h] = EncodedSize(data, size);
+    if (w == 0) {
+        log::Warn("Texture: '{}' is not a PNG or JPEG image", name);
+        return nullptr;
+    }
+    const int limit = std::min(maxSide, kMaxSide);
+    if (w > limit || h > limit) {
+        log::Warn("Texture: '{}' declares {}x{}, larger than {} a side; not decoded", name, w, h, limit);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(std::min<std::size_t>(size, 0x7FFFFFFF)));
+    SDL_Surface* loaded = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+    if (loaded == nullptr) {
+        log::Warn("Texture: cannot decode '{}': {}", name, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        log::Warn("Texture: cannot convert '{}': {}", name, SDL_GetError());
+        return nullptr;
+    }
+    if (rgba->w > limit || rgba->h > limit) {  // a header that lied about the size
+        log::Warn("Texture: '{}' decoded as {}x{}, larger than {} a side", name, rgba->w, rgba->h, limit);
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
+}
+
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba,
                                              std::string name) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {

@@ -6,9 +6,11 @@
 #include "engine/core/LifeToken.h"
 #include "engine/render/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Surface;
 
@@ -18,6 +20,13 @@ class Texture {
   public:
     // A PNG (or any format SDL_image reads) by file path; nullptr and one log line when it cannot be read.
     [[nodiscard]] static std::shared_ptr<Texture> Load(const std::string& path);
+    // Encoded PNG or JPEG bytes. Refused (nullptr and one log line) when they are neither, when the
+    // header declares more than `maxSide` pixels a side (read before anything is decoded), or when they
+    // do not decode.
+    [[nodiscard]] static std::shared_ptr<Texture> FromEncoded(const std::uint8_t* data, std::size_t size,
+                                                              std::string name, int maxSide = 16384);
+    // The width and height the header of encoded PNG or JPEG bytes declares; {0, 0} when there is none.
+    [[nodiscard]] static std::pair<int, int> EncodedSize(const std::uint8_t* data, std::size_t size);
     // Tightly packed RGBA bytes, row 0 at the top; nullptr for a bad size.
     [[nodiscard]] static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba,
                                                              std::string name = "pixels");

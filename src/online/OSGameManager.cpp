@@ -339,14 +339,6 @@ ADStrategyResponseData OSGameManager::TestStrategy() {
     return strategy;
 }
 
-Task<> OSGameManager::PrefetchWithdrawInfo() {
-    co_return;
-}
-
-Task<> OSGameManager::GetProductReferral() {
-    co_return;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // [SECTION] Reward report and reply codes
 // ---------------------------------------------------------------------------------------------------

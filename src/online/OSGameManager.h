@@ -20,10 +20,13 @@
 #include "online/records/LoginData.h"
 #include "online/records/ProductReferralData.h"
 #include "online/records/RewardData.h"
+#include "online/records/SpriteData.h"
 #include "online/records/WithdrawalData.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,9 +96,21 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
     [[nodiscard]] const LoginResponseData& loginResponseData() const { return loginResponseData_; }
     void set_loginResponseData(LoginResponseData reply);
 
-    // ---- withdrawal information and referral list: they end at once until those screens exist.
+    // ---- withdrawal information, referral list and the images of the cash screens
+    // The withdrawal information stored for the screens; only the latest request's reply is taken.
     engine::Task<> PrefetchWithdrawInfo();
+    // Each request for the withdrawal information takes a number; a reply to an older one is dropped.
+    int BeginWithdrawInfoRequest();
+    [[nodiscard]] bool IsLatestWithdrawInfoRequest(int request) const;
     engine::Task<> GetProductReferral();
+    using SpriteCallback = std::function<void(bool, std::shared_ptr<const engine::Sprite>)>;
+    // Every call downloads; the caches decide only where the image goes, and the last to end wins.
+    engine::Task<> StartLoadCountryIcon(std::string iconURL, std::string countryCode, SpriteCallback action);
+    engine::Task<> StartLoadCountryIconPay(std::string iconURL, std::string countryCode,
+                                           SpriteCallback action);
+    engine::Task<> StartLoadProductIcon(std::string iconURL, std::string productCode, SpriteCallback action);
+    std::map<std::string, SpriteData> spList;
+    std::map<std::string, std::shared_ptr<const engine::Sprite>> proList;
 
     // ---- reward report and reply codes
     zeph::RewardRequestData RewardRequestData;
@@ -143,6 +158,7 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
     static engine::GameObject* EnsureSessionObject();
 
   private:
+    int withdrawInfoRequest_ = 0;
     void SetSt(std::int64_t value);
     void ApplyStrategyReply(const ADStrategyResponseData& reply);
     void CloseLoading();

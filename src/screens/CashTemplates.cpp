@@ -1,7 +1,8 @@
-// The templates of the cash layer: the gain popup "UIRBGainRedBag" and the ad box "UIPopBoxAd" (windows
-// of the host), the flying item "Pool/uiRBFlyItem" that the red-bag controller pools, and the cash layer
-// placed over the windows: the red-bag controller with its effect root, the balance display in the top
-// bar, the flying box and the toast host. The openers of the cash windows are installed here too.
+// The templates of the cash layer: the gain popup "UIRBGainRedBag", the ad box "UIPopBoxAd" and the
+// referral list "UIPopProductReferral" (windows of the host), the flying item "Pool/uiRBFlyItem" that the
+// red-bag controller pools, and the cash layer placed over the windows: the red-bag controller with its
+// effect root, the balance display in the top bar, the flying box and the toast host. The openers of the cash
+// windows are installed here too.
 
 #include "QelUI/UIPopAnimate.h"
 #include "QelUI/UIRollNumber.h"
@@ -10,11 +11,13 @@
 #include "audio_fx/UIParticleItem.h"
 #include "audio_fx/UIRBFlyItem.h"
 #include "cash/CashWindows.h"
+#include "cash/CellReferralBar.h"
 #include "cash/OSRpCtr.h"
 #include "cash/RpInfoRoot.h"
 #include "cash/TopRoot.h"
 #include "cash/UIFlyTipRoot.h"
 #include "cash/UIPopBoxAd.h"
+#include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
@@ -24,6 +27,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "screens/ScreenBuild.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
@@ -103,6 +107,45 @@ GameObject* BuildGainPopup(Transform* parent) {
     sb::Btn("btnGain", bottom->transform(), 0, -90, 360, 130, "button", "coin");
     popup->trsGoBottom = bottom;
     popup->closeBtn = sb::Btn("closeBtn", w.content, 370, 480, 100, 100, "tile", "icon_close")->gameObject();
+    w.root->SetActive(true);
+    return w.root;
+}
+
+// A product line: its button is the whole line, with the icon, title and description.
+GameObject* ReferralLine(const char* nameText, Transform* parent, float y, float w, float h) {
+    engine::Button* button = sb::Btn(nameText, parent, 0, y, w, h, "tile");
+    Transform* line = button->transform();
+    sb::Picture(sb::Rect("icon", line, -w / 2 + h / 2 + 10, 0, h - 30, h - 30), "")->raycastTarget = false;
+    engine::Text* title = Caption(line, "name", 70, h / 4, w - h - 40, h / 2 - 10, 40);
+    title->gameObject()->SetName("name");
+    title->alignment = engine::Text::Anchor::MiddleLeft;
+    engine::Text* desc = Caption(line, "description", 70, -h / 5, w - h - 40, h / 2 - 10, 26);
+    desc->gameObject()->SetName("description");
+    desc->alignment = engine::Text::Anchor::MiddleLeft;
+    button->gameObject()->AddComponent<CellReferralBar>();
+    return button->gameObject();
+}
+
+GameObject* BuildReferral(Transform* parent) {
+    CashWindow w = MakeCashWindow("UIPopProductReferral", parent, 900, 1400);
+    auto* popup = w.root->AddComponent<UIPopProductReferral>();
+    popup->pop = w.pop;
+    sb::Picture(sb::Rect("ribbon", w.content, 0, 620, 800, 150), "ribbon");
+    popup->bigBar = ReferralLine("bigBar", w.content, 400, 800, 240)->GetComponent<CellReferralBar>();
+    RectTransform* list = sb::Rect("content", w.content, 0, -160, 800, 800);
+    auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = false;
+    popup->content = list->transform();
+    GameObject* line = ReferralLine("preGo", w.content, 0, 800, 170);
+    line->SetActive(false);
+    popup->preGo = line;
+    engine::Button* close = sb::Btn("btnClose", w.content, 390, 620, 100, 100, "tile", "icon_close");
+    engine::Handle<UIPopProductReferral> self(popup);
+    close->onClick.AddListener([self] {
+        if (UIPopProductReferral* p = self.Get()) p->Close();
+    });
     w.root->SetActive(true);
     return w.root;
 }
@@ -222,6 +265,7 @@ GameObject* BuildCashLayer(Transform* parent) {
 void RegisterCashTemplates() {
     engine::Templates::Register("UIRBGainRedBag", BuildGainPopup);
     engine::Templates::Register("UIPopBoxAd", BuildBoxAd);
+    engine::Templates::Register("UIPopProductReferral", BuildReferral);
     engine::Templates::Register(std::string(OSRpCtr::kPoolFolder) + "/" + std::string(OSRpCtr::kPoolName),
                                 BuildFlyItem);
     engine::Templates::Register("CashLayer", BuildCashLayer);

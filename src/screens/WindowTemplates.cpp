@@ -8,7 +8,6 @@
 #include "QelUI/UISwitchChild.h"
 #include "audio_fx/AnimCallElement.h"
 #include "board/ComboTip.h"
-#include "cash/UIPopProductReferral.h"
 #include "engine/core/Templates.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/ui/CanvasGroup.h"
@@ -388,9 +387,6 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIGameSignIn",
                                 [](Transform* p) { return BuildLater<UIGameSignIn>("UIGameSignIn", p); });
     RegisterCashTemplates();
-    engine::Templates::Register("UIPopProductReferral", [](Transform* p) {
-        return BuildLater<UIPopProductReferral>("UIPopProductReferral", p);
-    });
 }
 
 }  // namespace zeph

@@ -4,14 +4,18 @@
 
 #include "GameScreensFixture.h"
 #include "cash/CashWindows.h"
+#include "cash/CellReferralBar.h"
 #include "cash/OSRpCtr.h"
 #include "cash/RpInfoRoot.h"
 #include "cash/TopRoot.h"
 #include "cash/UIPopBoxAd.h"
+#include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
@@ -482,6 +486,97 @@ TEST_F(CashLayerTest, TheAdBoxPaysThroughTheGainPopupOrDeclines) {
     Frames(60);
     EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
     EXPECT_FALSE(box->gameObject()->ActiveSelf());
+}
+
+ProductReferralData Product(const std::string& title, std::string url = "https://play.example/app") {
+    ProductReferralData p;
+    p.title = title;
+    p.desc = title + " description";
+    p.iconUrl = "https://icons.invalid/" + title + ".png";
+    p.downloadUrl = std::move(url);
+    return p;
+}
+
+std::shared_ptr<const engine::Sprite> Icon(const std::string& name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->texture = engine::Texture::Create(8, 8, engine::Colour::White(), name);
+    sprite->rect = {0, 0, 8, 8};
+    return sprite;
+}
+
+TEST_F(CashLayerTest, TheReferralPopupFeaturesTheFirstProductAndKeepsItsFirstList) {
+    OSGameManager& session = LoadWithEarning(true);
+    const struct {
+        const char* name;
+        int count;
+        int lines;
+    } cases[] = {{"Four", 4, 3}, {"One", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProductReferralListData list;
+        for (int i = 0; i < c.count; ++i) list.products.push_back(Product("P" + std::to_string(i)));
+        session.productDataList = list;
+        session.proList.clear();
+        for (const auto& p : list.products) session.proList[*p.title] = Icon(*p.title);  // all cached
+        // A fresh popup each time: a popup keeps the first list it got.
+        if (UIPopProductReferral* old = Host().GetWindow<UIPopProductReferral>(false)) {
+            engine::DestroyImmediate(old->gameObject());
+        }
+        UIPopProductReferral* popup = Host().OpenWindow<UIPopProductReferral>(true);
+        popup->Init().Forget();
+        Frames(2);
+        EXPECT_EQ(popup->bigBar->name->text, "P0");
+        ASSERT_EQ(popup->content->ChildCount(), c.lines);
+        for (int i = 0; i < c.lines; ++i) {
+            auto* bar = popup->content->GetChild(i)->gameObject()->GetComponent<CellReferralBar>();
+            EXPECT_EQ(bar->name->text, "P" + std::to_string(i + 1));
+            EXPECT_EQ(bar->icon->sprite, session.proList["P" + std::to_string(i + 1)]);  // at once
+        }
+        EXPECT_EQ(popup->bigBar->icon->sprite, session.proList["P0"]);
+    }
+    // A later start-up list does not replace the popup's own.
+    UIPopProductReferral* popup = Host().GetWindow<UIPopProductReferral>(true);
+    ProductReferralListData other;
+    other.products = {Product("X0"), Product("X1")};
+    session.productDataList = other;
+    popup->Init().Forget();
+    Frames(2);
+    EXPECT_EQ(popup->bigBar->name->text, "P0");
+    EXPECT_EQ(popup->content->ChildCount(), 0);
+}
+
+TEST_F(CashLayerTest, AReferralLineOpensOnlyWebAndStoreAddresses) {
+    OSGameManager& session = LoadWithEarning(true);
+    engine::Platform::SetHeadless(true);
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.zeph.x", true},
+        {"http://example.com/app", true},
+        {"market://details?id=com.zeph.x", true},
+        {"file:///data/data/com.zeph/secret", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,<b>x</b>", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\x01x", false},
+    };
+    ProductReferralListData list;
+    list.products = {Product("Only")};
+    session.productDataList = list;
+    UIPopProductReferral* popup = Host().OpenWindow<UIPopProductReferral>(true);
+    popup->Init().Forget();
+    Frames(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        popup->bigBar->data->downloadUrl = std::string(c.url);
+        const std::size_t before = engine::Platform::OpenedUrls().size();
+        engine::log::Capture capture;
+        popup->bigBar->OnButtonClick();
+        EXPECT_EQ(engine::Platform::OpenedUrls().size(), before + (c.opens ? 1 : 0));
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.opens ? 0u : 1u);
+    }
 }
 
 }  // namespace

@@ -8,11 +8,19 @@
 
 namespace zeph::engine::net {
 
+// Where a transfer's body goes, and how much of it may come.
+struct BodySink {
+    std::string* received;
+    std::size_t limit;  // 0: any
+    bool overLimit = false;
+};
+
 struct CurlWorker::Active {
     Transfer transfer;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string received;
+    BodySink sink{&received, 0};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Active() {
@@ -25,10 +33,15 @@ namespace {
 
 std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user) {
     const std::size_t length = size * count;
-    try {
-        static_cast<std::string*>(user)->append(data, length);
-    } catch (const std::exception&) {
+    auto* sink = static_cast<BodySink*>(user);
+    if (sink->limit > 0 && length > sink->limit - std::min(sink->limit, sink->received->size())) {
+        sink->overLimit = true;
         return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
+    }
+    try {
+        sink->received->append(data, length);
+    } catch (const std::exception&) {
+        return 0;
     }
     return length;
 }
@@ -170,7 +183,10 @@ void CurlWorker::Start(Transfer transfer) {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, active->errorBuffer);
     set(CURLOPT_WRITEFUNCTION, &TakeBody);
-    set(CURLOPT_WRITEDATA, static_cast<void*>(&active->received));
+    active->sink.limit = t.maxBodyBytes;
+    set(CURLOPT_WRITEDATA, static_cast<void*>(&active->sink));
+    // A declared length above the cap is refused before any of the body comes.
+    if (t.maxBodyBytes > 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
     set(CURLOPT_HTTPHEADER, active->headers);
     if (t.timeoutMs > 0) set(CURLOPT_TIMEOUT_MS, t.timeoutMs);
     if (t.method == WebMethod::Post) {
@@ -197,7 +213,10 @@ void CurlWorker::Complete(Active& active, CURLcode code) {
     WebResponse response;
     curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.result = ResultFor(code, response.status);
-    if (code != CURLE_OK) {
+    if (code == CURLE_FILESIZE_EXCEEDED) response.result = WebResult::DataProcessingError;
+    if (active.sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "the body is larger than " + std::to_string(active.transfer.maxBodyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
         response.error = active.errorBuffer[0] != '\0' ? std::string(active.errorBuffer)
                                                        : std::string(curl_easy_strerror(code));
     } else if (response.result == WebResult::ProtocolError) {

@@ -22,8 +22,9 @@ struct Transfer {
     std::string url;
     std::vector<std::string> headerLines;
     std::vector<std::uint8_t> body;
-    long timeoutMs = 0;  // 0: none
-    std::string caFile;  // empty: the system store
+    long timeoutMs = 0;            // 0: none
+    std::size_t maxBodyBytes = 0;  // 0: any
+    std::string caFile;            // empty: the system store
 };
 
 class CurlWorker {

@@ -56,7 +56,7 @@ class PlatformTest : public ::testing::Test {
     }
 };
 
-TEST_F(PlatformTest, OnlyWebAndMailAddressesOpen) {
+TEST_F(PlatformTest, OnlyWebMailAndStoreAddressesOpen) {
     struct Case {
         const char* url;
         bool opens;
@@ -69,7 +69,8 @@ TEST_F(PlatformTest, OnlyWebAndMailAddressesOpen) {
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"intent://scan/#Intent;end", false},
-        {"market://details?id=x", false},
+        {"market://details?id=x", true},
+        {"market:", false},
         {"example.com", false},
         {"", false},
         {"https://", false},

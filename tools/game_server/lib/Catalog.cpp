@@ -118,7 +118,7 @@ Json AdStrategyData() {
     return data;
 }
 
-Json ProductReferralData() {
+Json ProductReferralData(std::string_view imageBase) {
     struct Product {
         const char* bundle;
         const char* title;
@@ -130,12 +130,15 @@ Json ProductReferralData() {
         {"com.zeph.solitaire", "Zeph Solitaire", "The classic card game, with daily challenges."},
     };
     Json products = Json::array();
+    int index = 0;
     for (const Product& p : kProducts) {
         Json product;
         product["bundle"] = p.bundle;
         product["title"] = p.title;
-        // No pictures are served here; an empty address leaves the client's placeholder icon.
-        product["iconUrl"] = "";
+        ++index;
+        product["iconUrl"] = imageBase.empty()
+                                 ? std::string()
+                                 : std::string(imageBase) + "icon_" + std::to_string(index) + ".png";
         product["downloadUrl"] = std::string("https://play.google.com/store/apps/details?id=") + p.bundle;
         product["desc"] = p.desc;
         products.push_back(std::move(product));

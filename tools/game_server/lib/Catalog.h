@@ -55,7 +55,8 @@ const Country& CountryForLocale(std::string_view locale);
 // to restart for a changed key.
 Json AdStrategyData();
 // `data` of the product-referral reply.
-Json ProductReferralData();
+// `imageBase` (may be empty: no icons) + "icon_<n>.png" for each product's icon.
+Json ProductReferralData(std::string_view imageBase = {});
 
 // Coins every accepted ad-reward report credits.
 constexpr std::int64_t kRewardCoin = 10000;

@@ -171,7 +171,7 @@ Json GameBackend::Handle(const BackendRequest& request) {
     if (path == "/withdrawal/record") return WithdrawalRecord(*player, request.body);
     if (path == "/withdrawal/order/query") return OrderQuery(*player, request.body);
     if (path == "/st") return Reply(player, AdStrategyData());
-    if (path == "/common/productReferral/get") return Reply(player, ProductReferralData());
+    if (path == "/common/productReferral/get") return Reply(player, ProductReferralData(imageBase_));
     return Envelope(codes::kBadRequest, "Unknown request.");
 }
 
@@ -235,11 +235,11 @@ Json GameBackend::CountryList() const {
     Json detail = Json::array();
     for (const Country& country : Countries()) {
         Json entry;
-        // No pictures are served here; the client keeps its placeholders for empty addresses.
-        entry["paymentProvidersLogoUrl"] = Json::array();
+        entry["paymentProvidersLogoUrl"] =
+            imageBase_.empty() ? Json::array() : Json::array({Image("logo_1")});
         entry["countryCode"] = country.code;
         entry["countryName"] = country.name;
-        entry["nationalFlagUrl"] = "";
+        entry["nationalFlagUrl"] = Image("flag_" + country.code);
         detail.push_back(std::move(entry));
     }
     Json data;
@@ -308,7 +308,7 @@ Json GameBackend::WithdrawalInfo(const Player& player) const {
         Json entry;
         entry["id"] = provider.id;
         entry["name"] = provider.name;
-        entry["logoUrl"] = "";
+        entry["logoUrl"] = Image("logo_" + std::to_string(provider.id));
         entry["accountNoType"] = provider.accountInputType;
         entry["inputParams"] = InputParams(provider);
         entry["items"] = std::move(items);
@@ -321,7 +321,7 @@ Json GameBackend::WithdrawalInfo(const Player& player) const {
     data["udCoin"] = ToInt(player.coin);
     data["countryCode"] = country.code;
     data["currencyCode"] = country.currency;
-    data["nationalFlagUrl"] = "";
+    data["nationalFlagUrl"] = Image("flag_" + country.code);
     data["paymentProviders"] = std::move(providers);
     return Reply(&player, std::move(data));
 }

@@ -61,7 +61,14 @@ class GameBackend {
     // Makes every token issued so far expired, as if its lifetime had passed.
     void ExpireTokens();
 
+    // Where the catalog's pictures are served ("https://host:port/static/img/"); empty: no pictures.
+    void SetImageBase(std::string base) { imageBase_ = std::move(base); }
+
   private:
+    [[nodiscard]] std::string Image(std::string_view name) const {
+        return imageBase_.empty() ? std::string() : imageBase_ + std::string(name) + ".png";
+    }
+    std::string imageBase_;
     struct Order {
         int orderId = 0;
         std::int64_t coin = 0;  // charged, commission included

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 
 #include <utility>
 
@@ -104,6 +106,10 @@ GameServer::GameServer(GameServerOptions options)
             server_->Post(path, refuse);
         }
     }
+    server_->Get(R"(/static/img/([A-Za-z0-9_]+)\.png)",
+                 [this](const httplib::Request& req, httplib::Response& res) {
+                     ServeImage(req.matches[1].str(), req, res);
+                 });
     server_->Get(kControlPath,
                  [this](const httplib::Request& req, httplib::Response& res) { ServeControl(req, res); });
     server_->Post(kControlPath,
@@ -134,6 +140,7 @@ bool GameServer::Start() {
         port_ = 0;
         return false;
     }
+    backend_.SetImageBase(Url("/static/img/"));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is ignored until the accept loop runs, so Start returns only once it does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -313,6 +320,63 @@ void GameServer::Serve(const GameBackend::Route& route, const httplib::Request& 
     // Handled first, answered late: exactly what a client that gives up and retries runs into.
     if (late) Hold(std::chrono::milliseconds(delayMs));
     res.set_content(body, kReplyType);
+}
+
+void GameServer::ServeImage(const std::string& name, const httplib::Request& req, httplib::Response& res) {
+    LoggedRequest entry;
+    entry.method = req.method;
+    entry.path = req.path;
+    const std::optional<FaultRule> fault = TakeFault(req.path, "");
+    if (fault) entry.fault = std::string(FaultKindName(fault->kind));
+    Record(std::move(entry));
+    if (fault && fault->kind == FaultKind::Http500) {
+        res.status = 500;
+        res.set_content("Internal Server Error", "text/plain");
+        return;
+    }
+    if (fault && fault->kind == FaultKind::Timeout) Hold(std::chrono::milliseconds(fault->delayMs));
+    // The bad pictures: each is something an image download must refuse.
+    static constexpr unsigned char kPngHead[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    const std::string pngHead(reinterpret_cast<const char*>(kPngHead), sizeof kPngHead);
+    if (name == "bad_404") {
+        res.status = 404;
+        res.set_content("Not Found", "text/plain");
+        return;
+    }
+    if (name == "bad_302") {
+        res.set_redirect(Url("/static/img/flag_BR.png"), 302);
+        return;
+    }
+    if (name == "bad_text") {
+        res.set_content("not an image", "image/png");
+        return;
+    }
+    if (name == "bad_huge") {  // a header that declares 10000 x 10000
+        std::string png = pngHead + std::string("\x00\x00\x27\x10\x00\x00\x27\x10\x08\x06\x00\x00\x00", 13);
+        png += std::string(64, '\0');
+        res.set_content(png, "image/png");
+        return;
+    }
+    if (name == "bad_big") {  // 3 MiB
+        std::string png = pngHead + std::string("\x00\x00\x00\x10\x00\x00\x00\x10\x08\x06\x00\x00\x00", 13);
+        png.resize(3 * 1024 * 1024, '\0');
+        res.set_content(png, "image/png");
+        return;
+    }
+    if (name == "bad_slow") Hold(std::chrono::seconds(3));
+    // Good pictures: flags, logos and icons each come from one of the art sheets.
+    const char* sheet = name.starts_with("flag_")   ? "ui.png"
+                        : name.starts_with("logo_") ? "screens.png"
+                                                    : "balls.png";
+    std::ifstream file(options_.artDir / sheet, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        res.status = 404;
+        res.set_content("Not Found", "text/plain");
+        return;
+    }
+    res.set_content(bytes, "image/png");
 }
 
 void GameServer::ServeControl(const httplib::Request& req, httplib::Response& res) {

@@ -49,6 +49,8 @@ struct GameServerOptions {
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     // How long a client may take to deliver one whole request (handshake, headers, body).
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
+    // The PNGs served under "/static/img/" (flags, provider logos, product icons), drawn by tools/artgen.
+    std::filesystem::path artDir = std::filesystem::path(ZEPH_SOURCE_DIR) / "assets/art";
 };
 
 // One request as the server understood it.
@@ -102,6 +104,8 @@ class GameServer {
   private:
     void Serve(const GameBackend::Route& route, const httplib::Request& req, httplib::Response& res);
     void ServeControl(const httplib::Request& req, httplib::Response& res);
+    // "/static/img/<name>.png": a good picture, or one of the bad ones the client must refuse.
+    void ServeImage(const std::string& name, const httplib::Request& req, httplib::Response& res);
     std::optional<FaultRule> TakeFault(std::string_view path, std::string_view scene);
     void Record(LoggedRequest entry);
     // Waits up to `delay`, or less when the server stops.
