@@ -3,6 +3,7 @@
 #include "QelUI/ButtonClickBinder.h"
 #include "QelUI/DelayFadeIn.h"
 #include "ads/GameAdControl.h"
+#include "ads/PassLvAdManager.h"
 #include "audio_fx/AudioManager.h"
 #include "cash/CashWindows.h"
 #include "cash/TopRoot.h"

@@ -3,6 +3,7 @@
 // cash toasts, the gain popup with its double video, and the flying box and the ad box.
 
 #include "GameScreensFixture.h"
+#include "ads/PassLvAdManager.h"
 #include "cash/CashWindows.h"
 #include "cash/CellReferralBar.h"
 #include "cash/OSRpCtr.h"

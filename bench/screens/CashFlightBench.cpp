@@ -1,0 +1,105 @@
+// Frames of scene "Game" while red-bag flights of the cash layer are in the air: each flight starts
+// (outside the timing) every 75 frames from the middle of the screen to the balance display, and the
+// frames that move its copies are timed and their heap allocations counted. Once the pool and the
+// emitter's spare copies are warm, a frame of flight must allocate nothing.
+
+#include "QelUtils/prefs/EnginePrefsStore.h"
+#include "ads/AdServiceLocator.h"
+#include "ads/ScriptedAdService.h"
+#include "bench/common/AllocationCounter.h"
+#include "board/GameManager.h"
+#include "board/GameScene.h"
+#include "board/GameServices.h"
+#include "cash/OSRpCtr.h"
+#include "engine/app/Rendering.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/UI.h"
+#include "online/OSGameManager.h"
+#include "screens/ScreenServices.h"
+#include "tests/screens/CleanRecords.h"
+#include "tests/support/StepFrames.h"
+#include "tests/support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace zeph {
+namespace {
+
+void Fly() {
+    OSRpCtr* ctr = OSRpCtr::I();
+    engine::Transform* target = ctr->trsRedBagRoot.Get();
+    ctr->FlyItem({540, 1200, 0}, target ? target->Position() : engine::Vec3::Zero(), ctr->trsEffectRoot.Get(),
+                 nullptr, OSRpCtr::SpawnType::Explode, OSRpCtr::FlyKind::RB);
+}
+
+void BM_FrameWithARedBagFlight(benchmark::State& state) {
+    engine::log::SetEnabled(false);
+    const testsupport::TempFolder folder("zeph-cash-bench");
+    engine::Prefs::Open(folder / "prefs.sqlite");
+    UseEnginePrefs();
+    engine::Resources::SetRoot(std::filesystem::path(ZEPH_SOURCE_DIR) / "assets");
+    engine::AudioSystem::Init(true);
+    engine::RenderSystemDef def;
+    def.headless = true;
+    def.target = engine::RenderTargetKind::Null;
+    engine::StartRendering(def);
+    engine::UI::SetScreenSize(1080, 2400);
+    engine::Physics2D::Install();
+    AdServiceLocator::Set(std::make_shared<ScriptedAdService>());
+    InstallScreenServices();
+    GameServices::UseSignIn(std::make_shared<testing::CleanSignIn>());
+    GameServices::UseTasks(std::make_shared<testing::CleanTasks>());
+    OSGameManager::EnsureSessionObject();
+    OSGameManager::I()->earningSwitch = true;
+    RegisterGameScene();
+    engine::SceneManager::LoadScene("Game");
+    for (int i = 0; i < 900 && GameManager::GetGameStatus() != GameStatus::idle; ++i)
+        testsupport::StepFrame();
+    if (!OSRpCtr::I() || !OSRpCtr::I()->poolFactory) {
+        state.SkipWithError("no red-bag controller with its pool");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {  // warm: the pool's emitter, its spare copies, the tweens' storage
+        Fly();
+        testsupport::StepFrames(75);
+    }
+    long long allocations = 0;
+    std::int64_t frames = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 75 == 0) {
+            state.PauseTiming();
+            Fly();
+            state.ResumeTiming();
+        }
+        const long long before = bench::gAllocations.load();
+        engine::PlayerLoop::RunFrame(1.0 / 60.0);
+        allocations += bench::gAllocations.load() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    engine::PlayerLoop::Shutdown();
+    engine::PlayerLoop::ClearHooks();
+    engine::RenderSystem::Shutdown();
+    engine::Physics2D::Reset();
+    engine::AudioSystem::Shutdown();
+    AdServiceLocator::Set(nullptr);
+    GameServices::UseStandIns();
+    engine::Prefs::Close();
+    engine::log::SetEnabled(true);
+}
+BENCHMARK(BM_FrameWithARedBagFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zeph
+
+BENCHMARK_MAIN();
