@@ -28,6 +28,7 @@ void OnWithdrawState() {
 
 class CashImagesTest : public LocalServerTest {
   protected:
+    CashImagesTest() { servePictures_ = true; }
     void SetUp() override {
         LocalServerTest::SetUp();
         engine::Frame::ResetWorld();

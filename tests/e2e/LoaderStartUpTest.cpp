@@ -84,7 +84,13 @@ TEST_F(LoaderStartUpTest, AFirstStartEntersGameOnceTheSessionSaysSo) {
     OSGameManager* session = OSGameManager::I();
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(session->isStartGame);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"/user/login", "/st"}));
+    // The login and the start strategy, then only the start-up prefetches of the cash screens.
+    const std::vector<std::string> paths = Paths();
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 2),
+              (std::vector<std::string>{"/user/login", "/st"}));
+    for (std::size_t i = 2; i < paths.size(); ++i)
+        EXPECT_TRUE(paths[i] == "/withdrawal/info" || paths[i] == "/common/productReferral/get") << paths[i];
     EXPECT_EQ(AdFacadeSlots::Current().initCalls, 1);
     EXPECT_FALSE(SessionWindows::Installed());  // the loader's host went with its scene
 }

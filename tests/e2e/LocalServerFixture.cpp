@@ -50,6 +50,7 @@ void LocalServerTest::SetUp() {
     gameserver::GameServerOptions options;  // its own key text and salt: they must agree with the game's
     options.certFile = certificates->CertFile();
     options.keyFile = certificates->KeyFile();
+    options.servePictures = servePictures_;
     server_ = std::make_unique<gameserver::GameServer>(options);
     ASSERT_TRUE(server_->Start()) << server_->Error();
 

@@ -61,6 +61,8 @@ class LocalServerTest : public ::testing::Test {
     // The package name the shipped configuration asset gives.
     [[nodiscard]] static std::string PackageName();
 
+    // Set before SetUp: the catalog points at the served pictures.
+    bool servePictures_ = false;
     std::unique_ptr<gameserver::GameServer> server_;
     std::unique_ptr<testsupport::HttpsTestServer> ipService_;
     std::unique_ptr<HttpRequest> request_;

@@ -115,7 +115,14 @@ class StartUpRoadsTest : public LocalServerTest {
 
 TEST_F(StartUpRoadsTest, AFirstStartLogsInFetchesTheStrategyAndMarksTheLogin) {
     Arrive([&] { return FirstStartDone(); });
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"/user/login", "/st"}));
+    // The road's requests; the cash screens' prefetches (withdrawal information, referral list) follow.
+    auto road = [this] {
+        std::vector<std::string> paths;
+        for (const std::string& path : Paths())
+            if (path != "/withdrawal/info" && path != "/common/productReferral/get") paths.push_back(path);
+        return paths;
+    };
+    EXPECT_EQ(road(), (std::vector<std::string>{"/user/login", "/st"}));
     EXPECT_EQ(SceneOf(RequestsTo("/st")[0]), "START");
     EXPECT_TRUE(session_->isStartGame);
     EXPECT_EQ(AdFacadeSlots::Current().initCalls, 1);
@@ -129,13 +136,12 @@ TEST_F(StartUpRoadsTest, AFirstStartLogsInFetchesTheStrategyAndMarksTheLogin) {
     EXPECT_GT(session_->st, 0);
 
     // The next run: the saved login takes the ad road without a new login.
-    const std::size_t before = server_->Requests().size();
+    const std::size_t before = road().size();
     StartSession();
     Arrive([&] { return session_->isStartGame && AdFacadeSlots::Current().initCalls == 2; });
-    const auto requests = server_->Requests();
-    ASSERT_EQ(requests.size(), before + 1);
-    EXPECT_EQ(requests.back().path, "/st");
-    EXPECT_EQ(SceneOf(requests.back()), "START");
+    ASSERT_EQ(road().size(), before + 1);
+    EXPECT_EQ(road().back(), "/st");
+    EXPECT_EQ(SceneOf(RequestsTo("/st").back()), "START");
     EXPECT_TRUE(Record().loginRecordStrategy);
 }
 

@@ -140,7 +140,7 @@ bool GameServer::Start() {
         port_ = 0;
         return false;
     }
-    backend_.SetImageBase(Url("/static/img/"));
+    if (options_.servePictures) backend_.SetImageBase(Url("/static/img/"));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is ignored until the accept loop runs, so Start returns only once it does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -51,6 +51,8 @@ struct GameServerOptions {
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
     // The PNGs served under "/static/img/" (flags, provider logos, product icons), drawn by tools/artgen.
     std::filesystem::path artDir = std::filesystem::path(ZEPH_SOURCE_DIR) / "assets/art";
+    // Whether the catalog points at those pictures; off, its addresses stay empty as before.
+    bool servePictures = false;
 };
 
 // One request as the server understood it.

@@ -48,6 +48,7 @@ bool ParseInt(const std::string& text, long min, long max, long& out) {
 
 int main(int argc, char** argv) {
     GameServerOptions options;
+    options.servePictures = true;  // local play shows the flags, logos and icons
     std::string certDir;
     std::string scenarioFile;
     std::vector<std::filesystem::path> overlays;
