@@ -54,19 +54,20 @@ class I18NComponent : public engine::ComponentT<Self> {
     }
 
   private:
+    // The handlers may be inherited (I18NTextBase's): naming Self makes their pointers Self's.
     void Subscribe() {
         Self* self = static_cast<Self*>(this);
-        I18N::AddLanguageChanged(self, &Self::HandleLanguageChanged);
+        I18N::AddLanguageChanged<Self>(self, &Self::HandleLanguageChanged);
         if constexpr (requires { &Self::HandleFontChanged; })
-            I18N::AddFontChanged(self, &Self::HandleFontChanged);
+            I18N::AddFontChanged<Self>(self, &Self::HandleFontChanged);
         subscribed_ = true;
     }
     void Unsubscribe() {
         if (!subscribed_) return;
         Self* self = static_cast<Self*>(this);
-        I18N::RemoveLanguageChanged(self, &Self::HandleLanguageChanged);
+        I18N::RemoveLanguageChanged<Self>(self, &Self::HandleLanguageChanged);
         if constexpr (requires { &Self::HandleFontChanged; })
-            I18N::RemoveFontChanged(self, &Self::HandleFontChanged);
+            I18N::RemoveFontChanged<Self>(self, &Self::HandleFontChanged);
         subscribed_ = false;
     }
 

@@ -3,7 +3,6 @@
 #include "engine/render/Font.h"
 
 namespace zeph {
-namespace {}  // namespace
 
 std::string LanguageCodeForFont(const engine::Font& font, GameLanguage preferred) {
     const std::string_view code = LanguageCode(preferred);
@@ -63,12 +62,6 @@ void I18NText::Refresh() {
     text->text = I18N::Instance().GetValue(key_, std::span<const std::string>(_params), "");
 }
 
-void I18NText::ApplyLanguageFont() {
-    if (_fonts.empty()) return;
-    if (const I18NFonts* entry = FirstForLanguage(_fonts, I18N::Instance().gameLang()))
-        ApplyFont(entry, true);
-}
-
 void I18NText::ApplyFont(const I18NFonts* entry, bool force) {
     if (_dontOverwrite && !force) return;
     engine::Text* text = text_.Get();
@@ -84,11 +77,6 @@ void I18NText::ApplyFont(const I18NFonts* entry, bool force) {
     text->alignment = result.alignment;
     text->bold = I18NTextRules::IsBold(result.fontStyle);
     text->italic = I18NTextRules::IsItalic(result.fontStyle);
-}
-
-void I18NText::HandleLanguageChanged(GameLanguage) {
-    Refresh();
-    ApplyLanguageFont();
 }
 
 }  // namespace zeph

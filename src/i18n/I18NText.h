@@ -8,33 +8,20 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/graphics/Text.h"
-#include "i18n/I18NComponent.h"
+#include "i18n/I18NTextBase.h"
 #include "i18n/I18NTextRules.h"
 
 #include <string>
-#include <vector>
 
 namespace zeph {
 
-class I18NText : public I18NComponent<I18NText> {
+class I18NText : public I18NTextBase<I18NText> {
   public:
-    std::string _customKey;
-    bool _dontOverwrite = false;  // ignore font changes that are not forced
     bool _onlyChangeFont = false;
-    std::vector<std::string> _params;
-    std::vector<I18NFonts> _fonts;
 
-    [[nodiscard]] const std::string& key() const { return key_; }
-    // Sets the text again from the key and _params.
-    void updateTranslation() { Refresh(); }
     void Refresh();
-    // The first of _fonts for the current language, forced; nothing when there is none.
-    void ApplyLanguageFont();
     // `entry` null restores the cached defaults.
     void ApplyFont(const I18NFonts* entry, bool force);
-
-    void HandleLanguageChanged(GameLanguage lang);
-    void HandleFontChanged(const I18NFonts* entry) { ApplyFont(entry, false); }
 
   private:
     friend class I18NComponent<I18NText>;
@@ -44,7 +31,6 @@ class I18NText : public I18NComponent<I18NText> {
     void Teardown() { ApplyFont(nullptr, true); }
     [[nodiscard]] I18NTextSettings Current(const engine::Text& text) const;
 
-    std::string key_;
     engine::Handle<engine::Text> text_;
     I18NTextSettings cached_;     // cached_.font is null: the text's own language code stands for it
     std::string cachedLanguage_;  // the text's language code at set-up

@@ -34,12 +34,6 @@ void I18NTextMesh::Refresh() {
     mesh->SetText(I18N::Instance().GetValue(key_, std::span<const std::string>(_params), ""));
 }
 
-void I18NTextMesh::ApplyLanguageFont() {
-    if (_fonts.empty()) return;
-    if (const I18NFonts* entry = FirstForLanguage(_fonts, I18N::Instance().gameLang()))
-        ApplyFont(entry, true);
-}
-
 void I18NTextMesh::ApplyFont(const I18NFonts* entry, bool force) {
     if (_dontOverwrite && !force) return;
     engine::TextMesh* mesh = mesh_.Get();
@@ -56,11 +50,6 @@ void I18NTextMesh::ApplyFont(const I18NFonts* entry, bool force) {
     settings.bold = I18NTextRules::IsBold(result.fontStyle);
     settings.italic = I18NTextRules::IsItalic(result.fontStyle);
     mesh->SetSettings(settings);
-}
-
-void I18NTextMesh::HandleLanguageChanged(GameLanguage) {
-    Refresh();
-    ApplyLanguageFont();
 }
 
 }  // namespace zeph

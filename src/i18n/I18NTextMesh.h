@@ -6,29 +6,17 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/TextMesh.h"
-#include "i18n/I18NComponent.h"
+#include "i18n/I18NTextBase.h"
 #include "i18n/I18NTextRules.h"
 
 #include <string>
-#include <vector>
 
 namespace zeph {
 
-class I18NTextMesh : public I18NComponent<I18NTextMesh> {
+class I18NTextMesh : public I18NTextBase<I18NTextMesh> {
   public:
-    std::string _customKey;
-    bool _dontOverwrite = false;
-    std::vector<std::string> _params;
-    std::vector<I18NFonts> _fonts;
-
-    [[nodiscard]] const std::string& key() const { return key_; }
-    void updateTranslation() { Refresh(); }
     void Refresh();
-    void ApplyLanguageFont();
     void ApplyFont(const I18NFonts* entry, bool force);
-
-    void HandleLanguageChanged(GameLanguage lang);
-    void HandleFontChanged(const I18NFonts* entry) { ApplyFont(entry, false); }
 
   private:
     friend class I18NComponent<I18NTextMesh>;
@@ -37,7 +25,6 @@ class I18NTextMesh : public I18NComponent<I18NTextMesh> {
     void RefreshCurrent() { Refresh(); }
     void Teardown() {}
 
-    std::string key_;
     engine::Handle<engine::TextMesh> mesh_;
     I18NTextSettings cached_;
 };
