@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "online/OSGameManager.h"
 #include "online/SessionWindows.h"
+#include "online/records/Money.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = zeph::wire::FromJson<zeph::DeviceInfo>(input);
     if (parsed.record) (void)zeph::wire::ToJson(*parsed.record);
 
-    if (const auto amount = zeph::OSGameManager::ReadAmount(input); amount && !std::isfinite(*amount))
+    if (const auto amount = zeph::OSGameManager::ReadAmount(input);
+        amount && (amount->Micros() > zeph::Money::kMaxMicros || amount->Micros() < -zeph::Money::kMaxMicros))
         __builtin_trap();
     (void)zeph::OSGameManager::ReadCoin(input);
 
