@@ -16,7 +16,7 @@
 #include <string_view>
 
 namespace zeph::engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace zeph {

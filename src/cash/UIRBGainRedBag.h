@@ -19,7 +19,7 @@
 #include <optional>
 
 namespace zeph::engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace zeph {
