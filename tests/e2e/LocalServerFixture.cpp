@@ -122,7 +122,9 @@ void LocalServerTest::TearDown() {
     capture_.reset();
 
     api_.reset();
+    retiredApis_.clear();
     request_.reset();
+    retiredRequests_.clear();
     server_.reset();
     ipService_.reset();
     OnlineContext::Current() = OnlineContext{};
@@ -132,7 +134,8 @@ void LocalServerTest::TearDown() {
 }
 
 void LocalServerTest::UseAttemptTimeout(double seconds) {
-    api_.reset();
+    retiredApis_.push_back(std::move(api_));
+    retiredRequests_.push_back(std::move(request_));
     HttpRequestOptions options = HttpRequestOptions::FromSettings();
     options.transport.timeoutSeconds = seconds;
     request_ = std::make_unique<HttpRequest>(options);

@@ -67,6 +67,9 @@ class LocalServerTest : public ::testing::Test {
     std::unique_ptr<testsupport::HttpsTestServer> ipService_;
     std::unique_ptr<HttpRequest> request_;
     std::unique_ptr<HttpServerApi> api_;
+    // Replaced clients stay alive to the end of the test: requests they started may still be in flight.
+    std::vector<std::unique_ptr<HttpRequest>> retiredRequests_;
+    std::vector<std::unique_ptr<HttpServerApi>> retiredApis_;
     std::unique_ptr<engine::log::Capture> capture_;
     std::vector<std::string> events_;
 
