@@ -1,7 +1,7 @@
 // Texts the online session takes from outside: the device-information plugin's answer (read into the
 // run's DeviceInfo and written back, as the start-up logs it), the number texts of a reward reply, and a
 // server notice made plain for the toast. The plain notice must be valid UTF-8 without control
-// characters and at most 200 characters; a number read must be finite.
+// characters and at most 200 characters; an amount read must lie in its range.
 #include "device_analytics/DeviceInfo.h"
 #include "device_analytics/WireJson.h"
 #include "engine/core/Log.h"
