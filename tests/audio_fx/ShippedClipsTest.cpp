@@ -91,15 +91,15 @@ struct Decoded {
 Decoded Decode(const std::string& name) {
     Decoded out;
     const std::string file = std::string(ZEPH_SOURCE_DIR) + "/assets/audio/" + name + ".wav";
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes) == nullptr) return out;
-    if (spec.format == AUDIO_S16LSB) {
+    if (SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes) == nullptr) return out;
+    if (wav.format == AUDIO_S16LSB) {
         const auto* first = reinterpret_cast<const std::int16_t*>(buffer);
         out.samples.assign(first, first + bytes / 2);
-        out.rate = spec.freq;
-        out.channels = spec.channels;
+        out.rate = wav.freq;
+        out.channels = wav.channels;
     }
     SDL_FreeWAV(buffer);
     return out;
