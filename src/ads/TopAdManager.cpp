@@ -397,7 +397,10 @@ RewardRequestData TopAdManager::BuildReport(const TopOnAdResult& result, const s
         log::Warn("TopOn: the shown ad's fill carries no usable price; the report says 0");
     }
     // A price beyond float's range would become infinite: JSON has no such number.
-    if (!std::isfinite(r.ecpm)) r.ecpm = 0.0f;
+    if (!std::isfinite(r.ecpm)) {
+        log::Warn("TopOn: the shown ad's price {} is past a report's range; the report says 0", *result.ecpm);
+        r.ecpm = 0.0f;
+    }
     r.atid = atid;
     r.auid = result.placementId;
     r.pbTs = begin;

@@ -6,9 +6,13 @@
 #include "ads/EarningIdleTimer.h"
 #include "ads/GameConfigManager.h"
 #include "ads/TopOnNetworkName.h"
+#include "device_analytics/WireJson.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 
 #include <chrono>
+
+#include <nlohmann/json.hpp>
 
 namespace zeph::adstest {
 namespace {
@@ -17,6 +21,33 @@ TEST(TopOnNetworkNameTest, NamesAndDigits) {
     const std::pair<int, const char*> cases[] = {{0, "None"}, {6, "Mintegral"}, {22, "百度"}, {69, "TapTap"},
                                                  {70, "70"},  {18, "18"},       {-1, "-1"}};
     for (const auto& [id, name] : cases) EXPECT_EQ(TopOnNetworkName::GetName(id), name) << id;
+}
+
+// A reward event whose callback info has no usable price still reports, with an eCPM of 0 and one
+// warning: JSON has no NaN, and a body the server cannot read would lose the reward.
+TEST(TopOnReportTest, APriceThatCannotBeReadReportsZeroWithOneWarning) {
+    const struct {
+        const char* info;
+        float ecpm;
+        std::size_t warnings;
+    } cases[] = {
+        {R"({"id": "imp-1", "network_firm_id": 6})", 0.0f, 1},
+        {R"({"id": "imp-1", "adsource_price": null})", 0.0f, 1},
+        {R"({"id": "imp-1", "adsource_price": "n/a"})", 0.0f, 1},
+        {R"({"id": "imp-1", "adsource_price": 1e300})", 0.0f, 1},  // past float's range
+        {R"({"id": "imp-1", "adsource_price": "12.5"})", 12.5f, 0},
+    };
+    for (const auto& c : cases) {
+        const engine::log::Capture log;
+        const RewardRequestData r =
+            TopAdManager::BuildReport(TopOnAdResult::Read("p1", c.info), "g1", 10, 20);
+        EXPECT_EQ(r.ecpm, c.ecpm) << c.info;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings) << c.info;
+        const nlohmann::json body = nlohmann::json::parse(wire::ToJson(r));
+        EXPECT_TRUE(body["ecpm"].is_number()) << body.dump();
+        EXPECT_EQ(body["tatid"], "imp-1");
+        EXPECT_EQ(body["adPlatform"], "TopOn");
+    }
 }
 
 TEST(BaseOverSeaRPManagerTest, AnswersAtOnceWithAnEmptyReplyAndNoGameCallback) {
