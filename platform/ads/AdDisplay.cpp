@@ -1,5 +1,7 @@
 #include "platform/ads/AdDisplay.h"
 
+#include "platform/ads/AdOverlay.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/time/Time.h"
@@ -47,6 +49,7 @@ bool AdDisplay::Begin(DisplayedAd ad, DisplayHooks hooks) {
     s.hooks = std::move(hooks);
     s.shownAt = NowMs();
     s.rewarded = false;
+    AdOverlay::Sync();
     return true;
 }
 
@@ -80,6 +83,7 @@ void AdDisplay::Close() {
     DisplayHooks hooks = std::move(s.hooks);
     s.ad.reset();
     s.hooks = {};
+    AdOverlay::Sync();
     if (hooks.onClose) hooks.onClose();
 }
 
@@ -92,6 +96,7 @@ void AdDisplay::Tick(std::int64_t nowMs) {
         if (s.hooks.onReward) s.hooks.onReward();
     }
     if (s.ad && s.ad->closeMs >= 0 && elapsed >= s.ad->closeMs) Close();
+    AdOverlay::Sync();
 }
 
 void AdDisplay::Reset() {

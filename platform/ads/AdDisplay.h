@@ -2,8 +2,8 @@
 // AdDisplay: the ad a simulated network has on screen, one at a time. It keeps the show's timeline on
 // the engine's unscaled clock: the countdown (a rewarded ad grants its reward when it ends; then the
 // close button shows), the player's taps (a tap on the ad is a click) and the close, either the one the
-// script sets or a tap on the close button. The placeholder overlay draws it; headless, the script or a
-// test closes it. Main thread only.
+// script sets or a tap on the close button. AdOverlay draws it above every window; headless, the
+// script, a test or a scripted tap closes it. Main thread only.
 
 #include <cstdint>
 #include <functional>
