@@ -4,12 +4,21 @@
 // they show. Scrolling moves cells that leave the view to the indices that come in, so a list of
 // thousands runs on a handful of objects. Put it on the ScrollRect's object (or point `scroll` at one);
 // it lays the content out itself: cells of cellSize along the scroll axis, spacing between them,
-// stretched across the other axis. Vertical lists run top to bottom, horizontal ones left to right.
+// stretched across the other axis. Vertical lists run top to bottom (or bottom to top with
+// `bottomToTop`), horizontal ones left to right.
+//
+// Items may instead come from named templates: the list keeps its item templates (hidden objects, by
+// their names) and the item factory, called with the list and an index whenever that index comes into
+// view, takes an item with NewItem(template name) and fills it. An item that leaves the view waits,
+// hidden, for the next NewItem of its own template, so items of different templates never mix.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeph::engine {
@@ -21,11 +30,16 @@ class RecyclingListView : public ComponentT<RecyclingListView> {
   public:
     using CellFactory = std::function<GameObject*(Transform* parent)>;
     using CellBinder = std::function<void(GameObject* cell, int index)>;
+    // Makes the item of `index` from NewItem and fills it; returns it.
+    using ItemFactory = std::function<GameObject*(RecyclingListView& list, int index)>;
 
     Handle<ScrollRect> scroll;  // empty: the ScrollRect on this object
     bool verticalList = true;
     float cellSize = 100.0f;
     float spacing = 0.0f;
+    bool bottomToTop = false;  // vertical lists only: item 0 at the bottom, scrolling up shows the rest
+    // The templates NewItem copies, looked up by their objects' names; they stay hidden.
+    std::vector<Handle<GameObject>> itemTemplates;
 
     RecyclingListView() = default;
     // A copy starts unbuilt: cells belong to the original's content.
@@ -33,13 +47,22 @@ class RecyclingListView : public ComponentT<RecyclingListView> {
 
     // Starts over with `count` items: existing cells are destroyed, then made as needed.
     void Build(int count, CellFactory factory, CellBinder binder);
+    // Starts over with `count` items made by `factory` from the named templates.
+    void Build(int count, ItemFactory factory);
+    // For the item factory: an item of the named template, a waiting one of that template or a new copy
+    // under the content. An unknown name logs a line and gives null.
+    GameObject* NewItem(std::string_view templateName);
     // Changes the item count, keeping the cells (and rebinding them all).
     void SetCount(int count);
     [[nodiscard]] int Count() const { return count_; }
-    // Binds every visible cell again, in place (the data behind them changed).
+    // Binds every visible cell again, in place (the data behind them changed). Items from templates
+    // are filled by their factory only as they come into view: walk CellFor(FirstVisible..LastVisible).
     void Refresh();
     // Scrolls so that item `index` is at the start of the view (clamped to the list's end).
-    void ScrollToIndex(int index);
+    void ScrollToIndex(int index) { MoveToIndex(index, 0.0f); }
+    // Scrolls so that item `index` starts `offset` units into the view from its start edge (the top, or
+    // the bottom of a bottom-to-top list), as far as the list's ends allow.
+    void MoveToIndex(int index, float offset);
 
     // Places the content and the cells for the current scroll position; runs every LateUpdate.
     void UpdateCells();
@@ -57,18 +80,28 @@ class RecyclingListView : public ComponentT<RecyclingListView> {
     void OnDestroy() override;
 
   private:
+    // index: the item shown, -1 spare, kClaimed handed out by NewItem and not yet placed.
     struct Cell {
         Handle<GameObject> object;
         int index = -1;
+        std::string templateName;  // items from templates only
     };
+    static constexpr int kClaimed = -2;
     [[nodiscard]] ScrollRect* Scroll() const;
     [[nodiscard]] float Stride() const { return cellSize + spacing; }
     void LayoutContent();
     void PlaceCell(Cell& cell, int index);
     void DestroyCells();
+    [[nodiscard]] float MaxScroll(const RectTransform& content) const;
+    // The scrolled distance from the list's start, and the content position for one.
+    [[nodiscard]] float Scrolled(const RectTransform& content) const;
+    [[nodiscard]] Vec2 PositionFor(const RectTransform& content, float scrolled) const;
+    bool MakeItem(int index);
 
     CellFactory factory_;
     CellBinder binder_;
+    ItemFactory itemFactory_;
+    std::vector<int> missing_;  // kept between frames, so that a steady scroll does not allocate
     int count_ = 0;
     std::vector<Cell> cells_;
     int first_ = 0;

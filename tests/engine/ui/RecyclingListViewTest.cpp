@@ -134,5 +134,117 @@ TEST_F(RecyclingListTest, EmptyListAndMissingFactoryAreHarmless) {
     EXPECT_TRUE(capture.HasPart("no cell factory"));
 }
 
+// Items from two named templates: "head" for item 0, "row" for the rest (told apart by a child).
+class TemplateListTest : public RecyclingListTest {
+  protected:
+    std::vector<int> asked;  // every index the factory was asked for, in order
+
+    void SetUp() override {
+        RecyclingListTest::SetUp();
+        for (const char* name : {"head", "row"}) {
+            GameObject* t = GameObject::Create(name, list->gameObject());
+            EnsureRectTransform(t);
+            GameObject::Create(std::string("mark ") + name, t);
+            list->itemTemplates.emplace_back(t);
+        }
+    }
+    void BuildFromTemplates(int count) {
+        list->Build(count, [this](RecyclingListView& l, int index) {
+            asked.push_back(index);
+            GameObject* item = l.NewItem(index == 0 ? "head" : "row");
+            if (item != nullptr) item->transform()->GetChild(0)->gameObject()->SetTag(std::to_string(index));
+            return item;
+        });
+    }
+    static std::string TemplateOf(const GameObject* item) {
+        return item->transform()->GetChild(0)->gameObject()->Name().substr(5);
+    }
+};
+
+TEST_F(TemplateListTest, ItemsComeFromTheirOwnTemplateAndWaitForIt) {
+    BuildFromTemplates(1000);
+    StepFrame();
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (const Handle<GameObject>& t : list->itemTemplates) EXPECT_FALSE(t->ActiveSelf());
+
+    // Down the whole list and back to the top: the head item leaves and comes back as itself.
+    std::vector<float> stops;
+    for (float y = 0; y <= 1000 * 110 - 10 - 500; y += 37.0f) stops.push_back(y);
+    for (float y = 1000 * 110 - 510; y >= 0; y -= 53.0f) stops.push_back(y);
+    stops.push_back(0);
+    for (const float y : stops) {
+        asked.clear();
+        content->SetAnchoredPosition({0, y});
+        StepFrame();
+        for (int i = list->FirstVisible(); i <= list->LastVisible(); ++i) {
+            GameObject* item = list->CellFor(i);
+            ASSERT_NE(item, nullptr) << "item " << i << " at " << y;
+            ASSERT_EQ(TemplateOf(item), i == 0 ? "head" : "row") << "item " << i;
+            ASSERT_EQ(item->transform()->GetChild(0)->gameObject()->Tag(), std::to_string(i));
+            ASSERT_NEAR(item->GetComponent<RectTransform>()->WorldBounds().yMax(),
+                        500 - (110.0f * static_cast<float>(i) - y), 1e-2f);
+        }
+        // Only items that came into view were asked for.
+        for (const int i : asked) ASSERT_TRUE(i >= list->FirstVisible() && i <= list->LastVisible()) << i;
+    }
+    EXPECT_EQ(TemplateOf(list->CellFor(0)), "head");
+    // One head item, and rows for what fits plus one.
+    int heads = 0;
+    for (int i = 0; i < content->transform()->ChildCount(); ++i)
+        heads += TemplateOf(content->transform()->GetChild(i)->gameObject()) == "head" ? 1 : 0;
+    EXPECT_EQ(heads, 1);
+    EXPECT_LE(list->CellCount(), 7);
+}
+
+TEST_F(TemplateListTest, AnUnknownTemplateShowsNothingAndSaysSo) {
+    log::Capture capture;
+    list->Build(10, [](RecyclingListView& l, int) { return l.NewItem("missing"); });
+    StepFrame();
+    EXPECT_EQ(list->CellCount(), 0);
+    EXPECT_TRUE(capture.HasPart("no item template 'missing'"));
+}
+
+TEST_F(TemplateListTest, MoveToAnItemWithAnOffsetStaysWithinTheList) {
+    struct Case {
+        bool bottomToTop;
+        int index;
+        float offset;
+        float scrolled;  // distance from the list's start
+    };
+    const float end = 1000 * 110.0f - 10 - 500;
+    const Case cases[] = {
+        {false, 500, 0, 500 * 110.0f},
+        {false, 500, 200, 500 * 110.0f - 200},
+        {false, 0, 600, 0},
+        {false, 999, 0, end},
+        {true, 500, 200, 500 * 110.0f - 200},
+        {true, 2, 600, 0},
+        {true, 998, 100, end},
+        {true, 5000, 0, end},
+    };
+    for (const Case& c : cases) {
+        list->bottomToTop = c.bottomToTop;
+        BuildFromTemplates(1000);
+        list->MoveToIndex(c.index, c.offset);
+        StepFrame();
+        const float y = content->anchoredPosition().y;
+        EXPECT_NEAR(c.bottomToTop ? -y : y, c.scrolled, 1e-2f) << c.index << " " << c.offset;
+        if (c.index >= 1000 || c.scrolled == 0 || c.scrolled == end) continue;
+        // The item's leading edge sits `offset` into the view: below the top, or above the bottom.
+        const UiRect b = list->CellFor(c.index)->GetComponent<RectTransform>()->WorldBounds();
+        if (c.bottomToTop)
+            EXPECT_NEAR(b.yMin(), c.offset, 1e-2f);
+        else
+            EXPECT_NEAR(b.yMax(), 500 - c.offset, 1e-2f);
+    }
+    // Bottom to top, item 0 sits on the bottom edge at the start.
+    list->bottomToTop = true;
+    BuildFromTemplates(1000);
+    list->MoveToIndex(0, 0);
+    StepFrame();
+    EXPECT_NEAR(list->CellFor(0)->GetComponent<RectTransform>()->WorldBounds().yMin(), 0, 1e-2f);
+    EXPECT_EQ(TemplateOf(list->CellFor(0)), "head");
+}
+
 }  // namespace
 }  // namespace zeph::engine::testing
