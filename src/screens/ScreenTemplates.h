@@ -16,6 +16,8 @@ void RegisterTipTemplates();
 // The session's pop-ups: "UIRestartAPP", "UIPopProhibit", "UIAdLoadingTip", "UIResetLogin".
 void RegisterSessionTemplates();
 void RegisterCashTemplates();
+// "UIGameSetting" and "UIUserSetting".
+void RegisterSettingTemplates();
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);

@@ -26,6 +26,7 @@
 #include "progress/DataSaveManager.h"
 #include "screens/LaterWindows.h"
 #include "screens/UIGameAddProp.h"
+#include "screens/UIGameSetting.h"
 #include "screens/UIManager.h"
 
 #include <string>

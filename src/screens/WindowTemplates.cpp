@@ -379,10 +379,7 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIGameAddBall", BuildAddBall);
     engine::Templates::Register("UIGameAddProp", BuildAddProp);
     engine::Templates::Register("UIGameOver", BuildOver);
-    engine::Templates::Register("UIGameSetting",
-                                [](Transform* p) { return BuildLater<UIGameSetting>("UIGameSetting", p); });
-    engine::Templates::Register("UIUserSetting",
-                                [](Transform* p) { return BuildLater<UIUserSetting>("UIUserSetting", p); });
+    RegisterSettingTemplates();
     engine::Templates::Register("UIMain", [](Transform* p) { return BuildLater<UIMain>("UIMain", p); });
     engine::Templates::Register("UIGameSignIn",
                                 [](Transform* p) { return BuildLater<UIGameSignIn>("UIGameSignIn", p); });

@@ -15,6 +15,7 @@
 #include "screens/GameScreenContext.h"
 #include "screens/LaterWindows.h"
 #include "screens/UIManager.h"
+#include "screens/UIUserSetting.h"
 
 #include <string>
 

@@ -21,12 +21,14 @@
 #include "screens/UIGameFail.h"
 #include "screens/UIGameMain.h"
 #include "screens/UIGameOver.h"
+#include "screens/UIGameSetting.h"
 #include "screens/UIGameWin.h"
 #include "screens/UIManager.h"
 #include "screens/UIPopProhibit.h"
 #include "screens/UIReceiveTip.h"
 #include "screens/UIResetLogin.h"
 #include "screens/UIRestartAPP.h"
+#include "screens/UIUserSetting.h"
 #include "screens/ZephUIGameMain.h"
 
 #include <string>
@@ -79,6 +81,8 @@ TEST_F(TemplateContractTest, HandlersFindTheirButtons) {
         {"UIGameAddProp", {"closeBtn", "noneedBtn", "advBtn"}},
         {"UIGameOver", {"btnReplay"}},
         {"UIReceiveTip", {"btnClose"}},
+        {"UIGameSetting", {"scMusic", "scSound", "scShake", "mapBtn", "continueBtn", "btnClose"}},
+        {"UIUserSetting", {"scMusic", "scSound", "scShake", "privacyBtn", "serviceBtn", "closeBtn"}},
     };
     for (const Case& c : cases) {
         GameObject* root = Build(c.templateName);

@@ -1,11 +1,12 @@
-// A try-play under the head-up display: the pause button's settings window takes the designer back
-// to the editor through the loading scene, as its map button does during a try-play.
+// A try-play under the head-up display: the map button of the pause window takes the designer back to
+// the editor through the loading scene.
 
 #include "GameScreensFixture.h"
 
 #include "board/editor/EditorScene.h"
 #include "screens/AsyLoadingScene.h"
 #include "screens/UIGameMain.h"
+#include "screens/UIGameSetting.h"
 
 #include <functional>
 
@@ -37,6 +38,10 @@ TEST_F(TryPlayBackTest, ThePauseButtonGoesBackToTheEditor) {
     UIGameMain* hud = Find<UIGameMain>();
     ASSERT_NE(hud, nullptr);
     ClickNamed(hud, "pausebtn");
+    Frames(1);
+    auto* pause = Find<UIGameSetting>();
+    ASSERT_NE(pause, nullptr);
+    ClickNamed(pause, "mapBtn");
     EXPECT_EQ(UIlevel::LoadSceneName, "Editor");
     ASSERT_TRUE(RunUntil([] { return Active() == "Editor"; })) << Active();
     EXPECT_TRUE(UIlevel::TryPlayFlag);

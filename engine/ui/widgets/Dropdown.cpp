@@ -39,7 +39,7 @@ void Dropdown::Set(int v, bool sendCallback) {
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) options.push_back({t, nullptr});
+    for (const std::string& t : texts) options.push_back({t, nullptr, {}});
     RefreshShownValue();
 }
 
@@ -51,8 +51,10 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshShownValue() {
     const bool has = value_ >= 0 && value_ < static_cast<int>(options.size());
-    if (Text* t = captionText.Get())
+    if (Text* t = captionText.Get()) {
         t->text = has ? options[static_cast<std::size_t>(value_)].text : std::string();
+        t->language = has ? options[static_cast<std::size_t>(value_)].language : std::string();
+    }
     if (Image* img = captionImage.Get()) {
         img->sprite = has ? options[static_cast<std::size_t>(value_)].image : nullptr;
         img->SetEnabled(img->sprite != nullptr);
@@ -122,6 +124,7 @@ void Dropdown::Show() {
         EnsureRectTransform(label)->StretchToParent();
         auto* text = label->AddComponent<Text>();
         text->text = options[i].text;
+        text->language = options[i].language;
         text->fontSize = itemFontSize;
         text->color = itemTextColor;
         text->alignment = Text::Anchor::MiddleCenter;

@@ -25,6 +25,9 @@ class Dropdown : public ComponentT<Dropdown, Selectable>, public IPointerClickHa
     struct OptionData {
         std::string text;
         std::shared_ptr<const Sprite> image;
+        // The language its label is drawn in (Text::language); empty: the UI's language. A list of
+        // languages names each in its own script whatever the game's language is.
+        std::string language;
     };
 
     std::vector<OptionData> options;
