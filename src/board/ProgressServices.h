@@ -8,8 +8,8 @@
 
 namespace zeph {
 
-// Daily task kinds that the board counts.
-enum class TaskType : int { passLevel = 2, onLine = 3, gatherBall = 4, advAward = 5 };
+// Daily task kinds: the board counts passed levels and gathered balls; the task table reads them all.
+enum class TaskType : int { other = 0, logIn = 1, passLevel = 2, onLine = 3, gatherBall = 4, advAward = 5 };
 
 // The saved game record (DataSaveManager).
 class IDataSave {

@@ -1,5 +1,6 @@
 #include "screens/ScreenBuild.h"
 
+#include "QelUI/UIPopAnimate.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/AtlasCache.h"
 
@@ -74,6 +75,26 @@ engine::Button* Btn(const std::string& name, engine::Transform* parent, float x,
 engine::Image* Backdrop(engine::Transform* parent) {
     engine::Image* dark = Picture(Full("dark", parent), "", {0, 0, 0, 0.7f});
     return dark;
+}
+
+engine::Text* Caption(engine::Transform* parent, const std::string& name, float x, float y, float w, float h,
+                      int size, engine::UiColor colour) {
+    return Label(Rect(name, parent, x, y, w, h)->transform(), "label", "", size, colour);
+}
+
+Window MakeWindow(const std::string& name, engine::Transform* parent, float w, float h) {
+    GameObject* root = Full(name, parent)->gameObject();
+    root->SetActive(false);
+    engine::Image* dark = Backdrop(root->transform());
+    RectTransform* content = Rect("content", root->transform(), 0, 0, w, h);
+    Picture(content, "panel");
+    auto* pop = root->AddComponent<UIPopAnimate>();
+    pop->darkImage = dark;
+    pop->content = content->gameObject();
+    pop->isAutoStartAnimate = false;
+    pop->isAutoEndAnimate = false;
+    pop->isFadeOutDisable = true;  // windows close by hiding and are found again
+    return {root, content->transform(), pop};
 }
 
 }  // namespace zeph::screen_build

@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace zeph {
+class UIPopAnimate;
+}
+
 namespace zeph::screen_build {
 
 // A rect of w x h whose centre sits at (x, y) from the parent's centre.
@@ -30,5 +34,17 @@ engine::Button* Btn(const std::string& name, engine::Transform* parent, float x,
                     std::string_view background, std::string_view icon = {});
 // A dark full-screen backdrop for a window.
 engine::Image* Backdrop(engine::Transform* parent);
+// A label of `size` in a w x h rect named `name` centred at (x, y); the text object is its child.
+engine::Text* Caption(engine::Transform* parent, const std::string& name, float x, float y, float w, float h,
+                      int size, engine::UiColor colour = engine::UiColor::White());
+
+// A window the host finds again: a hidden stretched root with its backdrop and a panel of w x h, and the
+// pop-up animation set to hide the window at its end (the caller plays it).
+struct Window {
+    engine::GameObject* root;
+    engine::Transform* content;
+    UIPopAnimate* pop;
+};
+Window MakeWindow(const std::string& name, engine::Transform* parent, float w, float h);
 
 }  // namespace zeph::screen_build

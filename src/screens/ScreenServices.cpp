@@ -4,6 +4,7 @@
 #include "board/GameServices.h"
 #include "cash/UIPopBoxAd.h"
 #include "engine/core/Log.h"
+#include "progress/DailyRecordServices.h"
 #include "progress/DataSaveManager.h"
 #include "progress/DataSaveService.h"
 #include "progress/UIGameSignIn.h"
@@ -79,8 +80,11 @@ void ScreenTips::ShowBallScore(std::string_view text, engine::Vec3 world) {
 void InstallScreenServices() {
     RegisterScreenTemplates();
     InstallCashWindows();
+    InstallProgressWindows();
     DataSaveManager::Instance().SetFreePropLevelQuery([] { return GameContext::IsFreePropLevel(); });
     GameServices::UseDataSave(std::make_shared<DataSaveService>());
+    GameServices::UseSignIn(std::make_shared<SignInService>());
+    GameServices::UseTasks(std::make_shared<DailyTaskService>());
     GameServices::UseWindows(std::make_shared<ScreenWindows>());
     GameServices::UseTips(std::make_shared<ScreenTips>());
 }

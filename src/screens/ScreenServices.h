@@ -1,7 +1,7 @@
 #pragma once
 // The screens' side of the board's services: the windows the board opens and the tips it shows, over the
-// window host and TipManager. InstallScreenServices puts them, and the saved progress, in place of the
-// board's stand-ins; the program calls it once at start-up.
+// window host and TipManager. InstallScreenServices puts them, the saved progress and the daily records
+// (sign-in and tasks) in place of the board's stand-ins; the program calls it once at start-up.
 
 #include "board/GameWindows.h"
 

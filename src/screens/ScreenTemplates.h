@@ -18,10 +18,14 @@ void RegisterSessionTemplates();
 void RegisterCashTemplates();
 // "UIGameSetting" and "UIUserSetting".
 void RegisterSettingTemplates();
+// The daily-reward windows: "UIGameTask" and "UIGameSignIn".
+void RegisterProgressTemplates();
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);
 // Lets the cash layer open its windows through the host.
 void InstallCashWindows();
+// Lets the task and sign-in windows open the received-items popup through the host.
+void InstallProgressWindows();
 
 }  // namespace zeph

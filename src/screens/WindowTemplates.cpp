@@ -12,7 +12,6 @@
 #include "engine/scene/AtlasCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Outline.h"
-#include "progress/UIGameSignIn.h"
 #include "screens/LaterWindows.h"
 #include "screens/ScreenBuild.h"
 #include "screens/ScreenTemplates.h"
@@ -357,6 +356,7 @@ GameObject* BuildRoot(Transform* parent) {
                            "UIGameOver",          "UIGameSetting", "UIUserSetting", "UIMain",
                            "UIGameSignIn",        "UIReceiveTip",  "UIPopBoxAd",    "UIRBGainRedBag",
                            "UIPopProductReferral"};
+    host->mTemplateList.emplace_back("UIGameTask");
     // The session's pop-ups open here once scene "Game" holds the host; its toasts use the game's roots.
     for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
         host->mTemplateList.emplace_back(popup);
@@ -381,8 +381,7 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIGameOver", BuildOver);
     RegisterSettingTemplates();
     engine::Templates::Register("UIMain", [](Transform* p) { return BuildLater<UIMain>("UIMain", p); });
-    engine::Templates::Register("UIGameSignIn",
-                                [](Transform* p) { return BuildLater<UIGameSignIn>("UIGameSignIn", p); });
+    RegisterProgressTemplates();
     RegisterCashTemplates();
 }
 

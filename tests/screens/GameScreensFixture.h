@@ -30,6 +30,8 @@
 #include "progress/DataSaveManager.h"
 #include "progress/PropSaveManager.h"
 #include "progress/RecordFlushRegistry.h"
+#include "progress/TaskManager.h"
+#include "progress/TimeRecord.h"
 #include "screens/ScreenServices.h"
 #include "screens/TipManager.h"
 #include "screens/UIManager.h"
@@ -50,6 +52,8 @@ class GameScreensFixture : public GameSceneTest {
         DataSaveManager::Destroy();
         PropSaveManager::Destroy();
         TipManager::Destroy();
+        TimeRecord::Destroy();
+        TaskManager::Destroy();
         RecordFlushRegistry::Clear();
         GameAdControl::ResetForTests();
         UIlevel::TryPlayFlag = false;
@@ -64,6 +68,8 @@ class GameScreensFixture : public GameSceneTest {
         DataSaveManager::Destroy();
         PropSaveManager::Destroy();
         TipManager::Destroy();
+        TimeRecord::Destroy();
+        TaskManager::Destroy();
         RecordFlushRegistry::Clear();
         UIlevel::TryPlayFlag = false;
         GameSceneTest::TearDown();

@@ -1,6 +1,7 @@
 // Every name and shape that a handler, a pool or a field looks up exists in the templates, and every
 // window the game opens has a template that closes by hiding.
 
+#include "QelBehaviour/SineBase.h"
 #include "QelUI/UIPopAnimate.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "ScreensTestSupport.h"
@@ -9,7 +10,10 @@
 #include "cash/UIRBGainRedBag.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/widgets/Button.h"
+#include "progress/SignInItem.h"
+#include "progress/TaskItem.h"
 #include "progress/UIGameSignIn.h"
+#include "progress/UIGameTask.h"
 #include "screens/BallStrTip.h"
 #include "screens/BallTip.h"
 #include "screens/LaterWindows.h"
@@ -83,6 +87,8 @@ TEST_F(TemplateContractTest, HandlersFindTheirButtons) {
         {"UIReceiveTip", {"btnClose"}},
         {"UIGameSetting", {"scMusic", "scSound", "scShake", "mapBtn", "continueBtn", "btnClose"}},
         {"UIUserSetting", {"scMusic", "scSound", "scShake", "privacyBtn", "serviceBtn", "closeBtn"}},
+        {"UIGameTask", {"btnClose", "box0", "box1", "box2", "box3"}},
+        {"UIGameSignIn", {"btnClose", "SignInBtn"}},
     };
     for (const Case& c : cases) {
         GameObject* root = Build(c.templateName);
@@ -137,6 +143,59 @@ TEST_F(TemplateContractTest, DisplayFieldsAndShapesAreFilled) {
     EXPECT_TRUE(ball->advText_1 && ball->advText_2 && ball->rewardNumTxt);
 }
 
+TEST_F(TemplateContractTest, DailyRewardWindowsCarryTheirParts) {
+    auto* task = Build("UIGameTask")->GetComponent<UIGameTask>();
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(task->pop && task->TaskList && task->taskPool && task->barImg && task->Scroll &&
+                task->finishTaskText);
+    ASSERT_TRUE(task->boxTrans);
+    ASSERT_EQ(task->boxTrans->ChildCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::Transform* cell = task->boxTrans->GetChild(i);
+        ASSERT_TRUE(cell->Find("Num") && cell->Find("Icon") && cell->Find("Light"));
+        EXPECT_NE(cell->Find("Num")->gameObject()->GetComponentInChildren<engine::Text>(true), nullptr);
+        auto* icon = cell->Find("Icon")->gameObject()->GetComponent<UISwitchChild>();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->GetMaxIndex(), 2);
+        EXPECT_NE(cell->Find("Icon")->GetChild(0)->gameObject()->GetComponent<SineBase>(), nullptr);
+    }
+    // A pooled line finds its parts by these names.
+    GameObject* line = task->taskPool->cloneObject.Get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->GetComponent<TaskItem>(), nullptr);
+    for (const char* part : {"title", "rewardNum", "barBack/bar", "barStr", "btnTrans", "reward"})
+        EXPECT_NE(line->transform()->Find(part), nullptr) << part;
+    engine::Transform* states = line->transform()->Find("btnTrans");
+    ASSERT_EQ(states->ChildCount(), 3);
+    EXPECT_NE(states->GetChild(TaskItem::kClaimableChild)->gameObject()->GetComponent<engine::Button>(),
+              nullptr);
+    EXPECT_NE(states->GetChild(TaskItem::kRunningChild)->gameObject()->GetComponent<engine::Button>(),
+              nullptr);
+    // The claimed state carries no button: a claimed task cannot be tapped.
+    EXPECT_TRUE(states->GetChild(TaskItem::kClaimedChild)
+                    ->gameObject()
+                    ->GetComponentsInChildren<engine::Button>(true)
+                    .empty());
+
+    auto* signIn = Build("UIGameSignIn")->GetComponent<UIGameSignIn>();
+    ASSERT_NE(signIn, nullptr);
+    ASSERT_TRUE(signIn->pop && signIn->dayRoot);
+    ASSERT_EQ(signIn->dayRoot->ChildCount(), UIGameSignIn::kDays);
+    for (int day = 0; day < UIGameSignIn::kDays; ++day) {
+        SCOPED_TRACE(day);
+        auto* cell = signIn->dayRoot->GetChild(day)->gameObject()->GetComponent<SignInItem>();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->dayText && cell->sine && cell->receiveMask && cell->SignInBtn &&
+                    cell->rewardParent && cell->IconNum && cell->SignInEnd);
+        if (day < UIGameSignIn::kDays - 1) {
+            auto* icons = cell->rewardParent->gameObject()->GetComponent<UISwitchChild>();
+            ASSERT_NE(icons, nullptr);
+            EXPECT_EQ(icons->GetMaxIndex(), 4);
+        }
+    }
+}
+
 TEST_F(TemplateContractTest, TipPoolsCarryTheirTips) {
     struct Case {
         const char* pool;
@@ -176,6 +235,7 @@ TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHidi
     ExpectTemplate<UIUserSetting>(*host, "UIUserSetting");
     ExpectTemplate<UIMain>(*host, "UIMain");
     ExpectTemplate<UIGameSignIn>(*host, "UIGameSignIn");
+    ExpectTemplate<UIGameTask>(*host, "UIGameTask");
     ExpectTemplate<UIReceiveTip>(*host, "UIReceiveTip");
     ExpectTemplate<UIPopBoxAd>(*host, "UIPopBoxAd");
     ExpectTemplate<UIRBGainRedBag>(*host, "UIRBGainRedBag");
