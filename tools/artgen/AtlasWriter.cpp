@@ -13,7 +13,7 @@ namespace {
 
 // Transparent texels between pieces, so filtering at a piece's edge never reads its neighbour.
 constexpr int kPadding = 2;
-constexpr int kWidth = 512;
+constexpr int kMinWidth = 512;
 
 struct Placed {
     int x = 0, y = 0;
@@ -22,10 +22,14 @@ struct Placed {
 }  // namespace
 
 bool WriteAtlas(const AtlasRecipe& recipe, const std::filesystem::path& dir, std::string& error) {
+    // The atlas is 512 texels wide unless a piece needs more: a wider piece widens it rather than
+    // spilling over its shelf.
+    int width = kMinWidth;
+    for (const Piece& piece : recipe.pieces) width = std::max(width, piece.canvas.W() + 2 * kPadding);
     std::vector<Placed> placed;
     int x = kPadding, y = kPadding, shelf = 0;
     for (const Piece& piece : recipe.pieces) {
-        if (x + piece.canvas.W() + kPadding > kWidth) {
+        if (x + piece.canvas.W() + kPadding > width) {
             x = kPadding;
             y += shelf + kPadding;
             shelf = 0;
@@ -36,13 +40,13 @@ bool WriteAtlas(const AtlasRecipe& recipe, const std::filesystem::path& dir, std
     }
     const int height = (y + shelf + kPadding + 3) / 4 * 4;
 
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(kWidth) * height * 4, 0);
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(width) * height * 4, 0);
     nlohmann::json frames = nlohmann::json::array();
     for (std::size_t i = 0; i < recipe.pieces.size(); ++i) {
         const Piece& piece = recipe.pieces[i];
         const std::vector<std::uint8_t> bytes = piece.canvas.Bytes();
         for (int row = 0; row < piece.canvas.H(); ++row) {
-            std::memcpy(&image[(static_cast<std::size_t>(placed[i].y + row) * kWidth + placed[i].x) * 4],
+            std::memcpy(&image[(static_cast<std::size_t>(placed[i].y + row) * width + placed[i].x) * 4],
                         &bytes[static_cast<std::size_t>(row) * piece.canvas.W() * 4],
                         static_cast<std::size_t>(piece.canvas.W()) * 4);
         }
@@ -56,7 +60,7 @@ bool WriteAtlas(const AtlasRecipe& recipe, const std::filesystem::path& dir, std
         frames.push_back(std::move(frame));
     }
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), kWidth, height, 32, kWidth * 4,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), width, height, 32, width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
