@@ -102,10 +102,17 @@ void Finish(AudioState& s, Voice& v, bool cut) {
 
 template <class Pred>
 void FinishWhere(AudioState& s, Pred pred, bool cut) {
-    auto keep =
-        std::stable_partition(s.voices.begin(), s.voices.end(), [&](const Voice& v) { return !pred(v); });
-    for (auto it = keep; it != s.voices.end(); ++it) Finish(s, *it, cut);
-    s.voices.erase(keep, s.voices.end());
+    // In place and in order: a stable partition takes a buffer from the heap, every frame a voice plays.
+    auto out = s.voices.begin();
+    for (auto it = s.voices.begin(); it != s.voices.end(); ++it) {
+        if (pred(*it)) {
+            Finish(s, *it, cut);
+            continue;
+        }
+        if (out != it) *out = std::move(*it);
+        ++out;
+    }
+    s.voices.erase(out, s.voices.end());
 }
 
 Voice* FindVoice(AudioState& s, std::uint32_t id) {

@@ -74,6 +74,25 @@ void Build(Mesh& mesh, std::span<const Vec2> points, const LineStyle& style) {
 
 }  // namespace line_geometry
 
+Trail::Trail(const TrailDef& def) : def_(def) {
+    // AddPoint runs once a frame; at 60 frames a second a point lives time x 60 frames, plus the head.
+    constexpr float kFramesPerSecond = 60.0f;
+    constexpr std::size_t kMostReserved = 4096;
+    const float frames = std::ceil(std::max(def.time, 0.0f) * kFramesPerSecond);
+    const std::size_t count = std::min(kMostReserved, static_cast<std::size_t>(frames) + 2);
+    points_.reserve(count);
+    scratch_.reserve(count);
+}
+
+Trail::Trail(const Trail& other) : Trail(other.def_) {
+    points_.insert(points_.end(), other.points_.begin(), other.points_.end());
+}
+
+Trail& Trail::operator=(const Trail& other) {
+    if (this != &other) *this = Trail(other);
+    return *this;
+}
+
 void Trail::AddPoint(Vec2 position, float now) {
     // The last point is the head. It follows the object until it is far enough from the point before it;
     // then it stays where it is and a new head starts, so slow movement still lays points.

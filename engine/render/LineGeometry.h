@@ -47,7 +47,15 @@ struct TrailDef {
 
 class Trail {
   public:
-    explicit Trail(const TrailDef& def = {}) : def_(def) {}
+    // The point lists are sized up front for the points the trail's time holds at one a frame, so a
+    // flight at the fixed step never grows them.
+    explicit Trail(const TrailDef& def = {});
+    // A copy (a cloned object's trail) gets the same reserve; a plain vector copy would not keep it.
+    Trail(const Trail& other);
+    Trail& operator=(const Trail& other);
+    Trail(Trail&&) noexcept = default;
+    Trail& operator=(Trail&&) noexcept = default;
+    ~Trail() = default;
 
     // The head moved to `position` at time `now` (seconds, any steady clock the caller uses).
     void AddPoint(Vec2 position, float now);
@@ -55,6 +63,8 @@ class Trail {
     void Update(float now);
     void Clear() { points_.clear(); }
     [[nodiscard]] std::size_t PointCount() const { return points_.size(); }
+    // The points the lists hold without growing.
+    [[nodiscard]] std::size_t Capacity() const { return points_.capacity(); }
     [[nodiscard]] const TrailDef& Def() const { return def_; }
     // Head first.
     void Build(Mesh& mesh);

@@ -17,6 +17,9 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::Collect(DrawList& list, const RenderView& view) {
     mesh_.Clear();
+    // Two vertices and six indices a point: no growth while the trail stays within its reserve.
+    mesh_.vertices.reserve(2 * trail_.Capacity());
+    mesh_.indices.reserve(6 * trail_.Capacity());
     trail_.Build(mesh_);
     list.Add(nullptr, mesh_, State(), view.worldToScreen);
 }

@@ -1,5 +1,5 @@
 // A steady frame of play allocates nothing, through the whole player loop on the null target: the game
-// waiting for a shot, and an aim held without a change of target cell.
+// waiting for a shot, an aim held without a change of target cell, and the ball in flight.
 
 #include "GameSceneFixture.h"
 
@@ -43,7 +43,7 @@ class SteadyFrameAllocation : public GameSceneTest {
     }
 };
 
-TEST_F(SteadyFrameAllocation, IdleAndAimingAllocateNothing) {
+TEST_F(SteadyFrameAllocation, IdleAimingAndFlightAllocateNothing) {
     if (!testsupport::kCountsAllocations) GTEST_SKIP() << "the sanitizers own operator new";
     MyRandom::SetSeed(7);
     ConfigManager::UseFixtureMap(std::string("aabbccddeea") + "bbccddeeaa" + "0" + "ccddeeaabbc" +
@@ -64,6 +64,21 @@ TEST_F(SteadyFrameAllocation, IdleAndAimingAllocateNothing) {
     EXPECT_EQ(AllocationsOver(30), 0) << "aiming";
     const std::string cell = Board().lastTargetKey;
     EXPECT_FALSE(cell.empty());
+
+    // The shot: once the ball has left the launcher (its first frames start the flight, the next ball and
+    // the sounds), each frame of the flight moves it and lays its trail without allocating.
+    engine::Input::InjectRelease(0);
+    Frames(4);
+    ASSERT_NE(Board().FlyingBall(), nullptr);
+    int flightFrames = 0;
+    long long inFlight = 0;
+    for (; Board().FlyingBall() && flightFrames < 120; ++flightFrames) {
+        const testsupport::AllocationCount count;
+        Frames(1);
+        if (Board().FlyingBall()) inFlight += count.Count();  // the landing frame is not a flight frame
+    }
+    EXPECT_GE(flightFrames, 10) << "a flight long enough to lay a trail";
+    EXPECT_EQ(inFlight, 0) << "in flight, over " << flightFrames << " frames";
 }
 
 }  // namespace
