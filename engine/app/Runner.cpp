@@ -128,15 +128,19 @@ bool ShouldStop(const RunOptions& options, std::int64_t frame) {
     return Application::QuitRequested() || (options.frames >= 0 && frame >= options.frames);
 }
 
-// Headless runs build every frame's draw list but rasterise only the last one, and only when a screenshot
-// is asked for (SaveScreenshot does it from the null target): the software rasteriser costs tens of
-// milliseconds a frame, and tests and replays run thousands of frames.
+// Headless runs draw nothing but the last frame, and that only when a screenshot is asked for
+// (SaveScreenshot collects and rasterises it from the null target): the software rasteriser costs tens of
+// milliseconds a frame, collecting the draw list a good part of a frame's time, and tests, replays and the
+// bot run thousands of frames.
 bool StartRendering(const RunOptions& options) {
     RenderSystemDef def;
     def.headless = options.headless;
     def.width = options.screenWidth;
     def.height = options.screenHeight;
-    if (options.headless) def.target = RenderTargetKind::Null;
+    if (options.headless) {
+        def.target = RenderTargetKind::Null;
+        def.collectOnDemand = true;
+    }
     return engine::StartRendering(def);
 }
 

@@ -27,6 +27,7 @@ struct Contributor {
 struct State {
     std::unique_ptr<RenderTarget> target;
     bool nullTarget = false;
+    bool onDemand = false;                // the null target collects only for a screenshot
     Colour background = Colour::Black();  // the last frame's
     SDL_Window* window = nullptr;
     std::unique_ptr<FontLibrary> fonts;
@@ -91,6 +92,7 @@ bool RenderSystem::Init(const RenderSystemDef& definition) {
         s.window = nullptr;
     }
     s.nullTarget = false;
+    s.onDemand = false;
     RenderSystemDef def = definition;
     if (def.target == RenderTargetKind::Null) {
         if (def.width <= 0 || def.height <= 0) {
@@ -99,6 +101,7 @@ bool RenderSystem::Init(const RenderSystemDef& definition) {
         }
         s.target = std::make_unique<NullTarget>(def.width, def.height);
         s.nullTarget = true;
+        s.onDemand = def.collectOnDemand;
     } else if (def.headless) {
         s.target = OffscreenTarget::Create(def.width, def.height);  // logs why when it cannot
     } else {
@@ -131,13 +134,10 @@ bool RenderSystem::IsInitialised() {
     return S().target != nullptr;
 }
 
-void RenderSystem::RenderFrame() {
-    State& s = S();
-    if (!s.target) {
-        if (!s.reportedNoTarget) log::Warn("RenderSystem: RenderFrame before Init; nothing drawn");
-        s.reportedNoTarget = true;
-        return;
-    }
+namespace {
+
+// The frame's draw list: the world's renderers through the main camera, then the contributors.
+void CollectFrame(State& s) {
     s.list.Clear();
     Colour background = Colour::Black();
     if (CameraComponent* main = CameraComponent::Main()) {
@@ -166,9 +166,22 @@ void RenderSystem::RenderFrame() {
     }
     s.contributing = false;
     std::erase_if(s.contributors, [](const auto& c) { return c->removed; });
-
     s.background = background;
-    s.target->Clear(background);
+}
+
+}  // namespace
+
+void RenderSystem::RenderFrame() {
+    State& s = S();
+    if (!s.target) {
+        if (!s.reportedNoTarget) log::Warn("RenderSystem: RenderFrame before Init; nothing drawn");
+        s.reportedNoTarget = true;
+        return;
+    }
+    // Nobody sees this frame: the list is made when a screenshot asks for it.
+    if (s.nullTarget && s.onDemand) return;
+    CollectFrame(s);
+    s.target->Clear(s.background);
     s.stats = s.target->Draw(s.list);
     s.target->Present();
     ++s.frames;
@@ -181,6 +194,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
         return false;
     }
     if (!s.nullTarget) return s.target->SaveScreenshot(path);
+    if (s.onDemand) CollectFrame(s);
     auto frame = OffscreenTarget::Create(s.target->Width(), s.target->Height());  // logs why when it cannot
     if (!frame) return false;
     frame->Clear(s.background);

@@ -38,6 +38,10 @@ struct RenderSystemDef {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string fontsDir;  // empty: the assets' fonts folder
+    // Null target only: frames are not collected at all, and SaveScreenshot collects the state of the
+    // moment for its picture; the frame list and stats are then those of the last screenshot. A headless
+    // run that saves at most its last frame pays nothing for the frames nobody sees.
+    bool collectOnDemand = false;
 };
 
 class RenderSystem {

@@ -251,26 +251,39 @@ TEST_F(RenderPass, ScreenshotIsAPngOfTheVirtualScreen) {
 }
 
 // On the null target nothing is rasterised until a screenshot is asked for; then the last frame's draw
-// list is, to the same pixels as the offscreen target draws.
+// list is, to the same pixels as the offscreen target draws. Collecting on demand, frames collect nothing
+// at all, and the screenshot collects the scene as it stands, to the same pixels again.
 TEST_F(RenderPass, ScreenshotFromTheNullTargetMatchesTheOffscreenOne) {
     AddSprite("Sprite", {0.5f, 0.25f, 0}, kRed);
     AddSprite("Over", {0.6f, 0.3f, 0}, kGreen, 30, 10);
-    std::string paths[2];
-    const RenderTargetKind kinds[2] = {RenderTargetKind::Auto, RenderTargetKind::Null};
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(RenderSystem::Init({.headless = true, .width = 300, .height = 500, .target = kinds[i]}));
+    struct Case {
+        RenderTargetKind kind;
+        bool onDemand;
+    };
+    const Case cases[] = {
+        {RenderTargetKind::Auto, false}, {RenderTargetKind::Null, false}, {RenderTargetKind::Null, true}};
+    std::string paths[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(RenderSystem::Init({.headless = true,
+                                        .width = 300,
+                                        .height = 500,
+                                        .target = cases[i].kind,
+                                        .collectOnDemand = cases[i].onDemand}));
         Frame(2);
+        EXPECT_EQ(RenderSystem::FrameDrawList().ItemCount() == 0, cases[i].onDemand) << i;
         paths[i] = (test::OutputDir() / ("screenshot_target" + std::to_string(i) + ".png")).string();
         ASSERT_TRUE(RenderSystem::SaveScreenshot(paths[i]));
     }
     SDL_Surface* a = IMG_Load(paths[0].c_str());
-    SDL_Surface* b = IMG_Load(paths[1].c_str());
     ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+    for (int i = 1; i < 3; ++i) {
+        SDL_Surface* b = IMG_Load(paths[i].c_str());
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0) << i;
+        SDL_FreeSurface(b);
+    }
     SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
 }
 
 // Before Init and without a camera the pass logs once and carries on.
