@@ -3,6 +3,7 @@
 #include "board/BoardManager.h"
 #include "board/Chess.h"
 #include "board/DrawLine.h"
+#include "board/GameContext.h"
 #include "board/GameData.h"
 #include "board/GameManager.h"
 #include "board/GameSceneRefs.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/scene/CameraComponent.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
 #include <chrono>
@@ -27,6 +29,36 @@ namespace {
 double WallMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The active object named `name` at or below `t`, depth first; null when none is.
+engine::Transform* FindActive(engine::Transform* t, std::string_view name) {
+    if (!t->gameObject()->ActiveInHierarchy()) return nullptr;
+    if (t->gameObject()->Name() == name) return t;
+    for (int i = 0; i < t->ChildCount(); ++i)
+        if (engine::Transform* found = FindActive(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// Where a press lands on the interface object `t`: its rect's centre, in input's pixels (top left).
+std::optional<engine::Vec2> PressPoint(engine::Transform* t) {
+    const auto* rect = t->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    const engine::UiRect bounds = rect->WorldBounds();
+    return engine::Vec2{bounds.x + bounds.width * 0.5f,
+                        engine::UI::ScreenSize().y - (bounds.y + bounds.height * 0.5f)};
+}
+
+// The press point of the close button of an open window that asks for an ad; none when no such window is
+// open (with the window stand-in there is none to see).
+std::optional<engine::Vec2> RefusalPoint() {
+    static constexpr std::pair<std::string_view, std::string_view> kRefusals[] = {
+        {"UIPopBoxAd", "btnNo"}, {"UIGameAddBall", "closeBtn"}};
+    for (engine::Transform* root : engine::SceneManager::ActiveScene().Roots())
+        for (const auto& [window, button] : kRefusals)
+            if (engine::Transform* open = FindActive(root, window))
+                if (engine::Transform* close = FindActive(open, button)) return PressPoint(close);
+    return std::nullopt;
 }
 
 engine::CameraComponent* Camera() {
@@ -153,6 +185,7 @@ void AutoplayRun::StartLevel(int level) {
     shots_ = 0;
     quietFrames_ = 0;
     waitFrames_ = 0;
+    stuckFrames_ = 0;
     phase_ = Phase::Waiting;
     wallStart_ = WallMs();
     // Each level its own seeds, so that a level plays the same alone or in a range.
@@ -164,6 +197,8 @@ void AutoplayRun::StartLevel(int level) {
     // A fresh physics world (the scene names its layers again): the falls into the pots then depend on
     // this level alone, not on the bodies of the levels before it.
     engine::Physics2D::Reset();
+    // The context's first start reads the saved level; it must not replace the level asked for.
+    if (!GameContext::IsInitialised()) GameContext::Init();
     GameData::I().mLv = level;
     engine::SceneManager::LoadScene("Game");
 }
@@ -211,7 +246,19 @@ void AutoplayRun::Drive() {
         manager->SetGameStatus(GameStatus::gameover);
         return;
     }
+    // A window that asks for an ad covers the board (the box ad after a red bag, the add-balls offer):
+    // the bot refuses it by its close button, once that shows.
+    if (phase_ == Phase::Waiting && ++stuckFrames_ % 30 == 0)
+        if (const std::optional<engine::Vec2> at = RefusalPoint()) {
+            engine::Input::InjectPress(0, {at->x, at->y});
+            phase_ = Phase::Refusing;
+            return;
+        }
     switch (phase_) {
+        case Phase::Refusing:
+            engine::Input::InjectRelease(0);
+            phase_ = Phase::Waiting;
+            return;
         case Phase::Waiting: {
             if (status != GameStatus::idle || !board->curBall) return;
             const std::optional<AutoPlayer::Shot> shot = bot_->ChooseShot();
@@ -234,6 +281,7 @@ void AutoplayRun::Drive() {
         case Phase::Released:
             if (status != GameStatus::idle) {
                 ++shots_;
+                stuckFrames_ = 0;
                 phase_ = Phase::Waiting;
             } else if (++waitFrames_ > 3) {
                 phase_ = Phase::Waiting;  // the release fired nothing: aim again

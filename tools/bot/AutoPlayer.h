@@ -3,7 +3,7 @@
 // guide path the player sees (DrawLine::TracePath, which touches nothing), finds each aim's landing cell
 // and scores it on a copy of the board's rules that draws from the bot's own random source (the game's
 // deals stay the player's), and plays the best aim as a press, a move and a release of pointer 0. It
-// uses no props and refuses the add-balls offer (it needs an ad).
+// uses no props and refuses the add-balls offer and the box ad (they need an ad).
 //
 // AutoplayRun plays a range of levels one after the other from a running player loop: Begin loads the
 // first, OnFrame (after each frame) drives the bot and moves on when a level ends, reporting each one.
@@ -75,7 +75,7 @@ class AutoplayRun {
     [[nodiscard]] static std::string BoardHash();
 
   private:
-    enum class Phase { Waiting, Pressed, Moved, Released };
+    enum class Phase { Waiting, Pressed, Moved, Released, Refusing };
     void StartLevel(int level);
     void Finish(const char* result);
     void Drive();
@@ -90,6 +90,7 @@ class AutoplayRun {
     int shots_ = 0;
     int quietFrames_ = 0;
     int waitFrames_ = 0;
+    int stuckFrames_ = 0;  // since the last shot
     Phase phase_ = Phase::Waiting;
     float aimX_ = 0;
     float aimY_ = 0;
