@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
@@ -48,15 +49,16 @@ void BhvSine::WriteAxis(float v) {
     Vec3 s = t->LocalScale();
     Vec3 e = t->LocalEulerAngles();
     switch (movement) {
+        // On a UI object the canvas re-applies its rect: the move must go through it to last.
         case Movement::horizontal:
             p.x = v;
-            return t->SetLocalPosition(p);
+            return engine::SetLastingLocalPosition(t, p);
         case Movement::vertical:
             p.y = v;
-            return t->SetLocalPosition(p);
+            return engine::SetLastingLocalPosition(t, p);
         case Movement::depth:
             p.z = v;
-            return t->SetLocalPosition(p);
+            return engine::SetLastingLocalPosition(t, p);
         case Movement::scale:
             return t->SetLocalScale({v, v, v});
         case Movement::scaleX:

@@ -60,7 +60,12 @@ void UIGameSignIn::Refresh() {
         }
         if (engine::Button* button = cell->SignInBtn.Get()) button->transform()->SetLocalScale({1, 1, 1});
         if (engine::GameObject* end = cell->SignInEnd.Get()) end->SetActive(state == TimeRecord::kSignable);
-        if (BhvSine* sine = cell->sine.Get()) sine->SetEnabled(state == TimeRecord::kSignable);
+        if (BhvSine* sine = cell->sine.Get()) {
+            const bool bob = state == TimeRecord::kSignable;
+            // A bob stopped mid-way would leave the cell out of line: it comes to rest first.
+            if (!bob && sine->Enabled()) sine->setPase(0);
+            sine->SetEnabled(bob);
+        }
         if (i == kDays - 1) continue;  // the seventh cell lays out its four rewards itself
         const ItemData& first = AllSignInData()[static_cast<std::size_t>(i)].front();
         if (engine::Transform* rewards = cell->rewardParent.Get())

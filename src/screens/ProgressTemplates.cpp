@@ -103,6 +103,8 @@ GameObject* BoxCell(int index, Transform* parent, float x, float y,
     RectTransform* closed = sb::Rect("closed", icon->transform(), 0, 0, 130, 130);
     sb::Picture(closed, "redbag");
     auto* wobble = closed->gameObject()->AddComponent<BhvSineRotate>();
+    wobble->period = 0.8f;
+    wobble->SetMagnitudeField(12);  // degrees either way
     wobble->SetEnabled(false);
     sb::Picture(sb::Rect("open", icon->transform(), 0, 0, 110, 110), "coin");
     icon->gameObject()->AddComponent<UISwitchChild>()->parent = icon->transform();
@@ -204,6 +206,9 @@ GameObject* DayCell(int day, Transform* parent, float x, float y, float width,
     mask->SetActive(false);
     cell->receiveMask = mask;
     auto* sine = face->gameObject()->AddComponent<BhvSine>();
+    sine->movement = BhvSine::Movement::vertical;
+    sine->period = 1.6f;
+    sine->SetMagnitudeField(10);
     sine->SetEnabled(false);
     cell->sine = sine;
     return rt->gameObject();

@@ -306,6 +306,8 @@ TEST_F(DailyRewardsTest, SigningTheFirstDay) {
     EXPECT_EQ(Day(w, 3)->IconNum->text, "x4");
     EXPECT_EQ(Day(w, 3)->rewardParent->gameObject()->GetComponent<UISwitchChild>()->index(), 2);
 
+    Frames(30);  // day 1 bobs
+    EXPECT_NE(Day(w, 1)->SignInBtn->transform()->LocalPosition().y, 0);
     const int bombs = Count(PropType::Bomb);
     ClickNamed(w, "SignInBtn");  // day 1's button comes first
     Frames(1);
@@ -320,6 +322,7 @@ TEST_F(DailyRewardsTest, SigningTheFirstDay) {
 
     // Reopened the same day: day 1 shows its overlay and says it is taken.
     w = OpenSignIn();
+    EXPECT_FLOAT_EQ(Day(w, 1)->SignInBtn->transform()->LocalPosition().y, 0);  // back at rest
     EXPECT_TRUE(Day(w, 1)->receiveMask->ActiveSelf());
     EXPECT_FALSE(Day(w, 1)->SignInEnd->ActiveSelf());
     EXPECT_FALSE(Day(w, 2)->SignInEnd->ActiveSelf());
