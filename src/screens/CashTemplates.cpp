@@ -31,6 +31,7 @@
 #include "screens/ScreenBuild.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
+#include "screens/internal/CashWindowBuild.h"
 
 namespace zeph {
 
@@ -46,13 +47,8 @@ namespace {
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
 const UiColor kGold{1.0f, 0.84f, 0.3f, 1};
 
-struct CashWindow {
-    GameObject* root;
-    Transform* content;
-    UIPopAnimate* pop;
-};
+}  // namespace
 
-// A hidden window: a dark backdrop, a panel of w x h in the middle, and its pop animation.
 CashWindow MakeCashWindow(const char* name, Transform* parent, float w, float h) {
     GameObject* root = sb::Full(name, parent)->gameObject();
     root->SetActive(false);
@@ -69,9 +65,11 @@ CashWindow MakeCashWindow(const char* name, Transform* parent, float w, float h)
 }
 
 engine::Text* Caption(Transform* parent, const char* name, float x, float y, float w, float h, int size,
-                      UiColor colour = UiColor::White()) {
+                      UiColor colour) {
     return sb::Label(sb::Rect(name, parent, x, y, w, h)->transform(), "label", "", size, colour);
 }
+
+namespace {
 
 GameObject* BuildGainPopup(Transform* parent) {
     CashWindow w = MakeCashWindow("UIRBGainRedBag", parent, 860, 1080);
@@ -206,7 +204,11 @@ void BuildBalance(Transform* top, OSRpCtr* ctr) {
     info->goFlyTipRoot = fly;
     GameObject* withdrawTip = sb::Rect("goWithdrawTip", display->transform(), 0, -100, 480, 70)->gameObject();
     sb::Picture(engine::EnsureRectTransform(withdrawTip), "tile");
-    info->goWithdrawTip = withdrawTip->AddComponent<WithdrawTips>();
+    auto* withdrawTips = withdrawTip->AddComponent<WithdrawTips>();
+    withdrawTips->curDifferenceMoney =
+        Caption(withdrawTip->transform(), "curDifferenceMoney", 0, 16, 460, 34, 26);
+    withdrawTips->curWithdraw = Caption(withdrawTip->transform(), "curWithdraw", 0, -16, 460, 34, 26);
+    info->goWithdrawTip = withdrawTips;
     withdrawTip->SetActive(false);
     if (ctr) ctr->trsRedBagRoot = bag->transform();
     display->SetActive(true);

@@ -20,6 +20,8 @@ void RegisterCashTemplates();
 void RegisterSettingTemplates();
 // The daily-reward windows: "UIGameTask" and "UIGameSignIn".
 void RegisterProgressTemplates();
+// The windows around a withdrawal: "UIWithdrawSuccess", "UIWithdrawRecord", "UISwitchRegin".
+void RegisterWithdrawResultTemplates();
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);

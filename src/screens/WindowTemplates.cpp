@@ -357,6 +357,8 @@ GameObject* BuildRoot(Transform* parent) {
                            "UIGameSignIn",        "UIReceiveTip",  "UIPopBoxAd",    "UIRBGainRedBag",
                            "UIPopProductReferral"};
     host->mTemplateList.emplace_back("UIGameTask");
+    for (const char* window : {"UIWithdrawSuccess", "UIWithdrawRecord", "UISwitchRegin"})
+        host->mTemplateList.emplace_back(window);
     // The session's pop-ups open here once scene "Game" holds the host; its toasts use the game's roots.
     for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
         host->mTemplateList.emplace_back(popup);
@@ -383,6 +385,7 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIMain", [](Transform* p) { return BuildLater<UIMain>("UIMain", p); });
     RegisterProgressTemplates();
     RegisterCashTemplates();
+    RegisterWithdrawResultTemplates();
 }
 
 }  // namespace zeph

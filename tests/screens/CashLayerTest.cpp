@@ -172,7 +172,11 @@ TEST_F(CashLayerTest, TheGuideOpensAtTheFirstOptionAndTheTipAlternatesAfterIt) {
     };
     WithdrawalInfoResponseData info;
     info.code = "2000";
-    info.data.emplace().paymentProviders.emplace_back().items.emplace_back().coin = 500;
+    // An option with withdrawals left, so that the tip has a target when it shows.
+    PaymentProviderItem& first = info.data.emplace().paymentProviders.emplace_back().items.emplace_back();
+    first.coin = 500;
+    first.remainTimes = 1;
+    first.amount = Money::FromUnits(5);
     session.WithdrawalInfoResponseData = info;
     const struct {
         int coins;

@@ -8,6 +8,9 @@
 #include "cash/UIPopBoxAd.h"
 #include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
+#include "cash/UISwitchRegin.h"
+#include "cash/UIWithdrawRecord.h"
+#include "cash/UIWithdrawSuccess.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/widgets/Button.h"
 #include "progress/SignInItem.h"
@@ -240,6 +243,9 @@ TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHidi
     ExpectTemplate<UIPopBoxAd>(*host, "UIPopBoxAd");
     ExpectTemplate<UIRBGainRedBag>(*host, "UIRBGainRedBag");
     ExpectTemplate<UIPopProductReferral>(*host, "UIPopProductReferral");
+    ExpectTemplate<UIWithdrawSuccess>(*host, "UIWithdrawSuccess");
+    ExpectTemplate<UIWithdrawRecord>(*host, "UIWithdrawRecord");
+    ExpectTemplate<UISwitchRegin>(*host, "UISwitchRegin");
     ExpectTemplate<UIAdLoadingTip>(*host, "UIAdLoadingTip");
     ExpectTemplate<UIPopProhibit>(*host, "UIPopProhibit");
     ExpectTemplate<UIRestartAPP>(*host, "UIRestartAPP");

@@ -135,7 +135,7 @@ TEST_F(GameServerTest, WithdrawalInformationOffersTheCountrysProviders) {
     EXPECT_EQ(strategy.Data()["earningSwitch"], 1);
     EXPECT_FALSE(strategy.Data()["adConf"]["MAX_ID"]["REWARDED_VIDEO"].empty());
     EXPECT_EQ(client_.Send("/common/productReferral/get", false).Data()["products"].size(), 3u);
-    EXPECT_EQ(client_.Send("/user/changeCountryList", false).Data()["detail"].size(), 3u);
+    EXPECT_EQ(client_.Send("/user/changeCountryList", false).Data()["detail"].size(), 5u);
 }
 
 // ---- the `info` signature ----

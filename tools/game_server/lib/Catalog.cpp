@@ -15,6 +15,27 @@ std::vector<PaymentOption> StandardOptions(std::int64_t commissionCoin) {
     };
 }
 
+// The standard options, then one of an amount the player types between `min` and `max` currency units:
+// five options in all.
+std::vector<PaymentOption> OptionsWithTypedAmount(std::int64_t commissionCoin, std::int64_t coinsPerUnit,
+                                                  int min, int max) {
+    std::vector<PaymentOption> options = StandardOptions(commissionCoin);
+    options.push_back({.id = 14,
+                       .coin = min * coinsPerUnit,
+                       .allTimes = 5,
+                       .type = 2,
+                       .minWithdrawalAmount = min,
+                       .maxWithdrawalAmount = max});
+    return options;
+}
+
+// The first three standard options.
+std::vector<PaymentOption> ShortOptions(std::int64_t commissionCoin) {
+    std::vector<PaymentOption> options = StandardOptions(commissionCoin);
+    options.resize(3);
+    return options;
+}
+
 std::vector<Country> MakeCountries() {
     return {
         {.code = "US",
@@ -37,12 +58,12 @@ std::vector<Country> MakeCountries() {
                         .accountLabel = "Chave PIX",
                         .needsFullName = true,
                         .documentTypes = {{"CPF", "CPF"}, {"CNPJ", "CNPJ"}},
-                        .options = StandardOptions(20000)},
+                        .options = OptionsWithTypedAmount(20000, 200000, 5, 100)},
                        {.id = 2,
                         .name = "PagBank",
                         .accountInputType = "PHONE_NUMBER",
                         .accountLabel = "Celular",
-                        .options = StandardOptions(20000)}}},
+                        .options = ShortOptions(20000)}}},
         {.code = "ID",
          .name = "Indonesia",
          .currency = "IDR",
@@ -58,6 +79,29 @@ std::vector<Country> MakeCountries() {
                         .accountLabel = "Nomor OVO",
                         .needsFullName = true,
                         .options = StandardOptions(10000)}}},
+        {.code = "RU",
+         .name = "Russia",
+         .currency = "RUB",
+         .coinsPerUnit = 10000.0,
+         .providers = {{.id = 1,
+                        .name = "QIWI",
+                        .accountInputType = "PHONE_NUMBER",
+                        .accountLabel = "QIWI wallet",
+                        .options = StandardOptions(10000)}}},
+        {.code = "PH",
+         .name = "Philippines",
+         .currency = "PHP",
+         .coinsPerUnit = 20000.0,
+         .providers = {{.id = 1,
+                        .name = "GCash",
+                        .accountInputType = "NUMBER",
+                        .accountLabel = "GCash number",
+                        .options = ShortOptions(10000)},
+                       {.id = 2,
+                        .name = "Maya",
+                        .accountInputType = "PHONE_NUMBER",
+                        .accountLabel = "Maya number",
+                        .options = ShortOptions(10000)}}},
     };
 }
 

@@ -23,7 +23,10 @@ struct PaymentOption {
     int allTimes = 0;       // withdrawals of this option each player may make
     int commissionSwitch = 0;
     std::int64_t commissionCoin = 0;
-    int type = 1;  // 1: a fixed amount
+    int type = 1;  // 1: a fixed amount; 2: an amount the player types, in whole currency units
+    // The typed amount's limits, in whole currency units (type 2 only; 0: none).
+    int minWithdrawalAmount = 0;
+    int maxWithdrawalAmount = 0;
 };
 
 struct PaymentProvider {

@@ -16,8 +16,11 @@ namespace log = zeph::engine::log;
 
 namespace {
 
-// Withdrawal states as the record list asks for them: its first tab shows 2, its second 1.
+// Withdrawal states as the record list asks for them: its first tab shows 2, its second 1; 3 is an order
+// the payment service refused.
 constexpr int kUnderReview = 2;
+constexpr int kPaid = 1;
+constexpr int kRefused = 3;
 
 // ---- reading request records: a missing member keeps its default, a wrong type too (with a warning) ----
 
@@ -81,8 +84,9 @@ std::string OptionKey(const Country& country, const PaymentProvider& provider, c
     return fmt::format("{}/{}/{}", country.code, provider.id, option.id);
 }
 
-std::int64_t Cost(const PaymentOption& option) {
-    return option.coin + (option.commissionSwitch == 1 ? option.commissionCoin : 0);
+// What a withdrawal of `coin` through the option costs, commission included.
+std::int64_t Cost(const PaymentOption& option, std::int64_t coin) {
+    return coin + (option.commissionSwitch == 1 ? option.commissionCoin : 0);
 }
 
 Json InputParams(const PaymentProvider& provider) {
@@ -235,8 +239,12 @@ Json GameBackend::CountryList() const {
     Json detail = Json::array();
     for (const Country& country : Countries()) {
         Json entry;
-        entry["paymentProvidersLogoUrl"] =
-            imageBase_.empty() ? Json::array() : Json::array({Image("logo_1")});
+        Json logos = Json::array();
+        if (!imageBase_.empty()) {
+            for (const PaymentProvider& provider : country.providers)
+                logos.push_back(Image("logo_" + std::to_string(provider.id)));
+        }
+        entry["paymentProvidersLogoUrl"] = std::move(logos);
         entry["countryCode"] = country.code;
         entry["countryName"] = country.name;
         entry["nationalFlagUrl"] = Image("flag_" + country.code);
@@ -300,8 +308,8 @@ Json GameBackend::WithdrawalInfo(const Player& player) const {
             item["commissionAmount"] = Amount(option.commissionCoin, country);
             item["commissionCoin"] = ToInt(option.commissionCoin);
             item["commissionSwitch"] = option.commissionSwitch;
-            item["maxWithdrawalAmount"] = 0;
-            item["minWithdrawalAmount"] = 0;
+            item["maxWithdrawalAmount"] = option.maxWithdrawalAmount;
+            item["minWithdrawalAmount"] = option.minWithdrawalAmount;
             item["type"] = option.type;
             items.push_back(std::move(item));
         }
@@ -356,7 +364,18 @@ Json GameBackend::Withdrawal(Player& player, const nlohmann::json& body) {
     if (uses >= option->allTimes) {
         return Envelope(codes::kOptionExhausted, "You have used up this withdrawal option.");
     }
-    const std::int64_t cost = Cost(*option);
+    // A typed amount is whole currency units within the option's limits; a fixed one is the option's.
+    std::int64_t coin = option->coin;
+    if (option->type == 2) {
+        const std::int64_t typed = Integer(body, "customWithdrawalAmount");
+        if (typed < option->minWithdrawalAmount || typed > option->maxWithdrawalAmount || typed <= 0) {
+            return Envelope(codes::kAmountOutOfRange,
+                            fmt::format("Enter an amount from {} to {} {}.", option->minWithdrawalAmount,
+                                        option->maxWithdrawalAmount, country.currency));
+        }
+        coin = typed * static_cast<std::int64_t>(country.coinsPerUnit);
+    }
+    const std::int64_t cost = Cost(*option, coin);
     if (player.coin < cost) return Envelope(codes::kNotEnoughBalance, "Your balance is not enough.");
 
     player.coin -= cost;
@@ -364,7 +383,8 @@ Json GameBackend::Withdrawal(Player& player, const nlohmann::json& body) {
     Order order;
     order.orderId = nextOrderId_++;
     order.coin = cost;
-    order.amount = Amount(option->coin, country);
+    order.optionKey = OptionKey(country, *provider, *option);
+    order.amount = Amount(coin, country);
     order.status = kUnderReview;
     order.createTime = NowText();
     order.currencyCode = country.currency;
@@ -388,6 +408,34 @@ Json GameBackend::Withdrawal(Player& player, const nlohmann::json& body) {
     data["commissionAmount"] = order.commissionAmount;
     data["commissionCion"] = ToInt(order.commissionCoin);
     return Reply(&player, std::move(data));
+}
+
+bool GameBackend::SettleOrder(int orderId, int status) {
+    if (status != kPaid && status != kRefused) return false;
+    std::lock_guard lock(mutex_);
+    for (auto& [key, player] : players_) {
+        for (Order& order : player.orders) {
+            if (order.orderId != orderId) continue;
+            if (order.status != kUnderReview) return false;
+            order.status = status;
+            if (status == kRefused) {
+                player.coin += order.coin;
+                if (int& uses = player.optionUses[order.optionKey]; uses > 0) --uses;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameBackend::SetCoins(std::string_view userNo, std::int64_t coin) {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, player] : players_) {
+        if (player.userNo != userNo) continue;
+        player.coin = std::max<std::int64_t>(0, coin);
+        return true;
+    }
+    return false;
 }
 
 Json GameBackend::WithdrawalRecord(const Player& player, const nlohmann::json& body) const {

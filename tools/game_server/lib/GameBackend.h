@@ -27,6 +27,7 @@ inline constexpr std::string_view kBadSignature = "4002";
 inline constexpr std::string_view kProductBlocked = "4100";
 inline constexpr std::string_view kNotEnoughBalance = "4301";
 inline constexpr std::string_view kOptionExhausted = "4302";
+inline constexpr std::string_view kAmountOutOfRange = "4303";
 }  // namespace codes
 
 // One request as the backend sees it.
@@ -61,6 +62,13 @@ class GameBackend {
     // Makes every token issued so far expired, as if its lifetime had passed.
     void ExpireTokens();
 
+    // What a payment service would do later: settle order `orderId` as paid (1) or refused (3, the coins
+    // go back to the player and the option may be used again). False for an unknown order, an order
+    // settled already, or another status.
+    bool SettleOrder(int orderId, int status);
+    // Sets the coin balance of the player with this user number; false when there is none.
+    bool SetCoins(std::string_view userNo, std::int64_t coin);
+
     // Where the catalog's pictures are served ("https://host:port/static/img/"); empty: no pictures.
     void SetImageBase(std::string base) { imageBase_ = std::move(base); }
 
@@ -80,6 +88,7 @@ class GameBackend {
         int commissionSwitch = 0;
         double commissionAmount = 0.0;
         std::int64_t commissionCoin = 0;
+        std::string optionKey;  // the option it used
     };
     struct Player {
         std::string userNo;

@@ -1,5 +1,7 @@
 #include "tools/game_server/lib/GameServer.h"
 
+#include "tools/game_server/lib/CatalogPictures.h"
+
 #include <arpa/inet.h>
 
 #include <csignal>
@@ -20,6 +22,8 @@ constexpr const char* kReplyType = "text/plain; charset=utf-8";
 constexpr std::size_t kWorkers = 64;
 constexpr const char* kControlType = "application/json";
 constexpr const char* kControlPath = "/__control/scenario";
+constexpr const char* kOrderControlPath = "/__control/order";
+constexpr const char* kCoinsControlPath = "/__control/coins";
 // A key text of the right length that is not the shared one, for replies that must not decrypt.
 constexpr std::string_view kOtherKeyText = "Zx8cVb7nMq6wEr5tYu4iOp3A";
 // Characters outside every Base64 alphabet.
@@ -114,6 +118,12 @@ GameServer::GameServer(GameServerOptions options)
                  [this](const httplib::Request& req, httplib::Response& res) { ServeControl(req, res); });
     server_->Post(kControlPath,
                   [this](const httplib::Request& req, httplib::Response& res) { ServeControl(req, res); });
+    server_->Post(kOrderControlPath, [this](const httplib::Request& req, httplib::Response& res) {
+        ServeStateControl(req, res);
+    });
+    server_->Post(kCoinsControlPath, [this](const httplib::Request& req, httplib::Response& res) {
+        ServeStateControl(req, res);
+    });
 }
 
 GameServer::~GameServer() {
@@ -365,11 +375,12 @@ void GameServer::ServeImage(const std::string& name, const httplib::Request& req
         return;
     }
     if (name == "bad_slow") Hold(std::chrono::seconds(3));
-    // Good pictures: flags, logos and icons each come from one of the art sheets.
-    const char* sheet = name.starts_with("flag_")   ? "ui.png"
-                        : name.starts_with("logo_") ? "screens.png"
-                                                    : "balls.png";
-    std::ifstream file(options_.artDir / sheet, std::ios::binary);
+    // Good pictures: flags and logos drawn for the catalog; product icons from one of the art sheets.
+    if (auto picture = CatalogPicture(name)) {
+        res.set_content(*picture, "image/png");
+        return;
+    }
+    std::ifstream file(options_.artDir / "balls.png", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (bytes.empty()) {
         res.status = 404;
@@ -401,6 +412,51 @@ void GameServer::ServeControl(const httplib::Request& req, httplib::Response& re
         SetScenario(std::move(*scenario));
     }
     res.set_content(CurrentScenario().ToJson().dump(), kControlType);
+}
+
+void GameServer::ServeStateControl(const httplib::Request& req, httplib::Response& res) {
+    const auto answer = [&res](int status, std::string_view error) {
+        res.status = status;
+        Json body = Json::object();
+        if (!error.empty()) body["error"] = error;
+        res.set_content(body.dump(), kControlType);
+    };
+    if (!IsLoopbackAddress(req.remote_addr)) {
+        log::Warn("game server: control request from a non-loopback address refused");
+        answer(403, "the control endpoint answers on the loopback interface only");
+        return;
+    }
+    const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+    if (!body.is_object()) {
+        answer(400, "the body is not a JSON object");
+        return;
+    }
+    if (req.path == kOrderControlPath) {
+        const auto orderId = body.find("orderId");
+        const auto status = body.find("status");
+        if (orderId == body.end() || !orderId->is_number_integer() || status == body.end() ||
+            !status->is_number_integer()) {
+            answer(400, "orderId and status must be whole numbers");
+            return;
+        }
+        if (!SettleOrder(orderId->get<int>(), status->get<int>())) {
+            answer(404, "no order under review with that id, or a status other than 1 or 3");
+            return;
+        }
+    } else {
+        const auto userNo = body.find("userNo");
+        const auto coin = body.find("coin");
+        if (userNo == body.end() || !userNo->is_string() || coin == body.end() ||
+            !coin->is_number_integer()) {
+            answer(400, "userNo must be a text and coin a whole number");
+            return;
+        }
+        if (!SetCoins(userNo->get<std::string>(), coin->get<std::int64_t>())) {
+            answer(404, "no player with that user number");
+            return;
+        }
+    }
+    answer(200, {});
 }
 
 }  // namespace zeph::gameserver

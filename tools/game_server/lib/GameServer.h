@@ -49,7 +49,8 @@ struct GameServerOptions {
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     // How long a client may take to deliver one whole request (handshake, headers, body).
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
-    // The PNGs served under "/static/img/" (flags, provider logos, product icons), drawn by tools/artgen.
+    // The product icons served under "/static/img/", drawn by tools/artgen (flags and provider logos are
+    // drawn by the server itself: CatalogPictures).
     std::filesystem::path artDir = std::filesystem::path(ZEPH_SOURCE_DIR) / "assets/art";
     // Whether the catalog points at those pictures; off, its addresses stay empty as before.
     bool servePictures = false;
@@ -102,10 +103,17 @@ class GameServer {
 
     // Makes every token issued so far expired.
     void ExpireTokens() { backend_.ExpireTokens(); }
+    // What the payment service and the ad rewards would do meanwhile (also POST /__control/order with
+    // {"orderId": N, "status": 1 or 3} and POST /__control/coins with {"userNo": "...", "coin": N}, from
+    // the loopback interface only).
+    bool SettleOrder(int orderId, int status) { return backend_.SettleOrder(orderId, status); }
+    bool SetCoins(std::string_view userNo, std::int64_t coin) { return backend_.SetCoins(userNo, coin); }
 
   private:
     void Serve(const GameBackend::Route& route, const httplib::Request& req, httplib::Response& res);
     void ServeControl(const httplib::Request& req, httplib::Response& res);
+    // "/__control/order" and "/__control/coins".
+    void ServeStateControl(const httplib::Request& req, httplib::Response& res);
     // "/static/img/<name>.png": a good picture, or one of the bad ones the client must refuse.
     void ServeImage(const std::string& name, const httplib::Request& req, httplib::Response& res);
     std::optional<FaultRule> TakeFault(std::string_view path, std::string_view scene);
