@@ -1,7 +1,7 @@
 // Frames of scene "Game" while red-bag flights of the cash layer are in the air: each flight starts
 // (outside the timing) every 75 frames from the middle of the screen to the balance display, and the
 // frames that move its copies are timed and their heap allocations counted. Once the pool and the
-// emitter's spare copies are warm, a frame of flight must allocate nothing.
+// emitter's spare copies are warm, neither a frame of flight nor a flight's start may allocate.
 
 #include "QelUtils/prefs/EnginePrefsStore.h"
 #include "ads/AdServiceLocator.h"
@@ -68,17 +68,23 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
         state.SkipWithError("no red-bag controller with its pool");
         return;
     }
-    for (int i = 0; i < 3; ++i) {  // warm: the pool's emitter, its spare copies, the tweens' storage
+    // Warm: the pool's emitter, its spare copies, the routine frames and the tweens' slots.
+    for (int i = 0; i < 10; ++i) {
         Fly();
         testsupport::StepFrames(75);
     }
     long long allocations = 0;
+    long long startAllocations = 0;
     std::int64_t frames = 0;
+    std::int64_t flights = 0;
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 75 == 0) {
             state.PauseTiming();
+            const long long beforeStart = bench::gAllocations.load();
             Fly();
+            startAllocations += bench::gAllocations.load() - beforeStart;
+            ++flights;
             state.ResumeTiming();
         }
         const long long before = bench::gAllocations.load();
@@ -87,6 +93,10 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    // Starting a flight (taking the emitter from the pool, its burst routine, the sound) is counted
+    // apart, outside the timing.
+    state.counters["allocs_per_flight_start"] =
+        static_cast<double>(startAllocations) / static_cast<double>(flights);
     engine::PlayerLoop::Shutdown();
     engine::PlayerLoop::ClearHooks();
     engine::RenderSystem::Shutdown();

@@ -4,11 +4,83 @@
 #include "engine/core/internal/World.h"
 #include "engine/time/Time.h"
 
+#include <array>
 #include <exception>
+#include <mutex>
+#include <new>
+#include <vector>
 
 namespace zeph::engine {
 
 // ---- Routine
+
+namespace {
+
+// Freed routine frames, by size rounded up to a grain, waiting for the next routine of that size. The
+// stacks are never torn down, so a frame freed during the program's exit still finds them. Under the
+// address sanitizer frames go straight to the heap, so that a use after the end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPH_POOL_ROUTINE_FRAMES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPH_POOL_ROUTINE_FRAMES 0
+#endif
+#endif
+#ifndef ZEPH_POOL_ROUTINE_FRAMES
+#define ZEPH_POOL_ROUTINE_FRAMES 1
+#endif
+
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kLargestPooledFrame = 4096;  // larger frames are rare: they use the heap
+constexpr std::size_t kFrameClasses = kLargestPooledFrame / kFrameGrain;
+
+// One size class: its freed frames and how many of its frames exist, which the stack has room for.
+struct FrameClass {
+    std::vector<void*> free;
+    std::size_t made = 0;
+};
+
+struct FreeFrames {
+    std::mutex lock;  // routines run on the main thread; the lock only keeps a stray thread safe
+    std::array<FrameClass, kFrameClasses> classes;
+};
+
+FreeFrames& Frames() {
+    static auto* frames = new FreeFrames;  // NOLINT: lives to the very end of the program on purpose
+    return *frames;
+}
+
+// The class for frames of `size` bytes, or none when they are not pooled.
+FrameClass* ClassFor(std::size_t size) {
+    if (!ZEPH_POOL_ROUTINE_FRAMES || size == 0 || size > kLargestPooledFrame) return nullptr;
+    return &Frames().classes[(size - 1) / kFrameGrain];
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    FrameClass* c = ClassFor(size);
+    if (!c) return ::operator new(size);
+    const std::scoped_lock hold(Frames().lock);
+    if (!c->free.empty()) {
+        void* frame = c->free.back();
+        c->free.pop_back();
+        return frame;
+    }
+    // The stack grows now, while allocating anyway, so that handing a frame back never allocates.
+    c->free.reserve(++c->made);
+    return ::operator new(((size - 1) / kFrameGrain + 1) * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    FrameClass* c = ClassFor(size);
+    if (c) {
+        const std::scoped_lock hold(Frames().lock);
+        c->free.push_back(frame);  // within the room reserved when the frame was made
+        return;
+    }
+    ::operator delete(frame);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();

@@ -17,6 +17,7 @@
 // temporary inside the co_await expression both do).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -49,6 +50,11 @@ class Routine {
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() const noexcept;
+
+        // Frames come from per-size stacks of freed ones, so starting a routine allocates nothing once
+        // a routine of its size has run before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;

@@ -75,6 +75,10 @@ Sequence Sequence::Create() {
     const std::uint32_t slot = Allocate(Kind::Sequence);
     Core& c = P().cores[slot];
     c.ease = Ease::Linear;
+    // Room for a usual timeline at once: the slot keeps it when recycled, so that slots which once
+    // held a sequence stop allocating, whatever their order on the free list.
+    constexpr std::size_t kUsualChildren = 8;
+    if (c.children.capacity() < kUsualChildren) c.children.reserve(kUsualChildren);
     return Sequence(TweenFactory::Make(slot, c.generation));
 }
 

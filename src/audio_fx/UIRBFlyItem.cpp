@@ -58,19 +58,6 @@ Tween MoveTo(GameObject* copy, Vec3 end, float seconds) {
         copy);
 }
 
-// A hop of height `power` (negative hops dip) onto `end`, starting wherever the copy is when it starts.
-Tween JumpTo(GameObject* copy, Vec3 end, float power, float seconds) {
-    Transform* t = copy->transform();
-    auto from = std::make_shared<TweenVec3>();
-    const TweenVec3 to = ToTween(end);
-    const engine::JumpSettings jump{power, 1};
-    Tween tween = Tween::Number(0, 1, seconds, [t, from, to, jump](float p) {
-        engine::SetLastingPosition(t, FromTween(engine::TweenMotion::Jump(*from, to, p, jump)));
-    });
-    tween.OnStart([t, from] { *from = ToTween(t->Position()); });
-    return Tagged(tween, copy);
-}
-
 std::string WithoutCloneSuffix(std::string name) {
     constexpr std::string_view kSuffix = "(Clone)";
     for (auto at = name.find(kSuffix); at != std::string::npos; at = name.find(kSuffix))
@@ -136,7 +123,15 @@ void UIRBFlyItem::Emit(int count, float flightTime) {
 engine::Routine UIRBFlyItem::Burst(int count, float flightTime) {
     if (flightTime == 0) flightTime = duration;
     if (count == 0) count = emitCount;
-    auto remaining = std::make_shared<int>(count);
+    const int burst = ++lastBurst_;
+    emittingBursts_.push_back(burst);
+    // However the routine ends (done, out of copies, or stopped with its emitter), the burst stops
+    // emitting, so that its last copy in the air is known to be the last.
+    struct Emitting {
+        UIRBFlyItem* self;
+        int burst;
+        ~Emitting() { std::erase(self->emittingBursts_, burst); }
+    } const emitting{this, burst};
     for (int i = 0; i < count; ++i) {
         GameObject* taken = TakeItem();
         if (!taken) co_return;
@@ -149,12 +144,49 @@ engine::Routine UIRBFlyItem::Burst(int count, float flightTime) {
         taken->transform()->SetLocalScale(Vec3{});
         taken->transform()->SetAsLastSibling();
         if (emitTime > 0) co_await engine::WaitSeconds{emitTime};
-        if (GameObject* go = copy.Get()) StartMotion(go, i, count, flightTime, originScale, remaining);
+        if (GameObject* go = copy.Get()) StartMotion(go, i, count, flightTime, originScale, burst);
     }
 }
 
+int UIRBFlyItem::TakeFlightSlot() {
+    for (std::size_t i = 0; i < flights_.size(); ++i) {
+        if (!flights_[i].copy) return static_cast<int>(i);
+    }
+    flights_.emplace_back();
+    return static_cast<int>(flights_.size() - 1);
+}
+
+// A hop of height `power` (negative hops dip) onto `end`, starting wherever the copy is when it starts.
+// The callbacks reach the emitter through the sequence the hop is put in, which dies with the emitter.
+Tween UIRBFlyItem::HopTo(int slot, Hop hop, Vec3 end, float power, float seconds) {
+    CopyFlight& flight = flights_[static_cast<std::size_t>(slot)];
+    flight.hopTo[hop] = ToTween(end);
+    flight.hop[hop] = engine::JumpSettings{power, 1};
+    const int code = slot * 2 + hop;
+    UIRBFlyItem* self = this;
+    Tween tween = Tween::Number(0, 1, seconds, [self, code](float p) {
+        const CopyFlight& f = self->flights_[static_cast<std::size_t>(code / 2)];
+        if (GameObject* go = f.copy.Get()) {
+            engine::SetLastingPosition(
+                go->transform(),
+                FromTween(engine::TweenMotion::Jump(f.hopFrom, f.hopTo[code % 2], p, f.hop[code % 2])));
+        }
+    });
+    tween.OnStart([self, slot] {
+        CopyFlight& f = self->flights_[static_cast<std::size_t>(slot)];
+        if (const GameObject* go = f.copy.Get()) f.hopFrom = ToTween(go->transform()->Position());
+    });
+    GameObject* copy = flight.copy.Get();
+    return Tagged(tween, copy);
+}
+
 void UIRBFlyItem::StartMotion(GameObject* copy, int index, int count, float flightTime, Vec3 originScale,
-                              std::shared_ptr<int> remaining) {
+                              int burst) {
+    const int slot = TakeFlightSlot();
+    CopyFlight& flight = flights_[static_cast<std::size_t>(slot)];
+    flight.copy = copy;
+    flight.burst = burst;
+    flight.originScale = originScale;
     const float radius = engine::Random::Range(radiusMin, radiusMax);
     Sequence seq = Sequence::Create();
     const auto scatterPoint = [&](float angle) {
@@ -166,7 +198,7 @@ void UIRBFlyItem::StartMotion(GameObject* copy, int index, int count, float flig
             const float angle = kHalfPi / static_cast<float>(count) * static_cast<float>(index);
             const float d = 0.3f + engine::Random::Range(-0.2f, 0.2f);
             ScaleTo(copy, Vec3::One(), d).SetEase(Ease::OutBack);
-            seq.Append(JumpTo(copy, scatterPoint(angle), 300, d).SetEase(Ease::OutBounce));
+            seq.Append(HopTo(slot, kScatterHop, scatterPoint(angle), 300, d).SetEase(Ease::OutBounce));
             break;
         }
         case SpawnType::Explode: {
@@ -183,24 +215,31 @@ void UIRBFlyItem::StartMotion(GameObject* copy, int index, int count, float flig
     seq.AppendInterval(moveDelayTime);
     if (moveType == MoveType::JumpTo) {
         const auto power = static_cast<float>(engine::Random::Range(-300, 300));
-        seq.Append(JumpTo(copy, targetPosition, power, flightTime));
+        seq.Append(HopTo(slot, kTargetHop, targetPosition, power, flightTime));
     } else {
         seq.Append(MoveTo(copy, targetPosition, flightTime));
     }
     seq.Insert(flightTime + moveDelayTime + kShrinkTime, ScaleTo(copy, Vec3{}, kShrinkTime));
-    const engine::Handle<UIRBFlyItem> self(this);
-    const engine::Handle<GameObject> handle(copy);
-    seq.SetTarget(copy, copy->Watch()).OnComplete([self, handle, originScale, remaining] {
-        UIRBFlyItem* me = self.Get();
-        GameObject* go = handle.Get();
-        if (me && go) me->Arrive(go, originScale, remaining);
-    });
+    // Found by the copy (Arrive kills its tweens), alive as long as the emitter: its copies' own tweens
+    // inside die with the copy and take the sequence down with them.
+    UIRBFlyItem* self = this;
+    seq.SetTarget(copy, Watch()).OnComplete([self, slot] { self->Arrive(slot); });
 }
 
-void UIRBFlyItem::Arrive(GameObject* copy, Vec3 originScale, const std::shared_ptr<int>& remaining) {
-    --*remaining;
+bool UIRBFlyItem::BurstInAir(int burst) const {
+    if (std::ranges::find(emittingBursts_, burst) != emittingBursts_.end()) return true;
+    return std::ranges::any_of(flights_, [burst](const CopyFlight& f) { return f.copy && f.burst == burst; });
+}
+
+void UIRBFlyItem::Arrive(int slot) {
+    CopyFlight& flight = flights_[static_cast<std::size_t>(slot)];
+    GameObject* copy = flight.copy.Get();
+    if (!copy) return;
+    const int burst = flight.burst;
+    const Vec3 originScale = flight.originScale;
+    flight.copy.Reset();
     if (onActEnd) onActEnd(copy);
-    if (*remaining == 0 && onAllActEnd) onAllActEnd(copy);
+    if (!BurstInAir(burst) && onAllActEnd) onAllActEnd(copy);
     engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(copy)));
     copy->transform()->SetLocalScale(originScale);
     RecycleItem(copy);

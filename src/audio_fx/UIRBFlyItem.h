@@ -12,9 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenMotion.h"
+#include "engine/tween/TweenValues.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace zeph {
@@ -63,11 +65,32 @@ class UIRBFlyItem : public engine::ComponentT<UIRBFlyItem> {
     engine::Vec3 templateScale{1, 1, 1};
 
   private:
+    // One copy in the air: what its tweens read and write, kept here so that their callbacks name only
+    // the emitter and a slot, which std::function holds without allocating. A slot whose copy is gone
+    // is free.
+    struct CopyFlight {
+        engine::Handle<engine::GameObject> copy;
+        int burst = 0;
+        engine::Vec3 originScale{};
+        engine::TweenVec3 hopFrom{};  // where the running hop started
+        engine::TweenVec3 hopTo[2]{};
+        engine::JumpSettings hop[2]{};
+    };
+    // The hop to the scatter point (Drop) and the hop to the target.
+    enum Hop { kScatterHop = 0, kTargetHop = 1 };
+
     engine::Routine Burst(int count, float flightTime);
     void StartMotion(engine::GameObject* copy, int index, int count, float flightTime,
-                     engine::Vec3 originScale, std::shared_ptr<int> remaining);
-    void Arrive(engine::GameObject* copy, engine::Vec3 originScale, const std::shared_ptr<int>& remaining);
+                     engine::Vec3 originScale, int burst);
+    engine::Tween HopTo(int slot, Hop hop, engine::Vec3 end, float power, float seconds);
+    int TakeFlightSlot();
+    void Arrive(int slot);
+    [[nodiscard]] bool BurstInAir(int burst) const;
     engine::GameObject* MakeCopy();
+
+    std::vector<CopyFlight> flights_;
+    std::vector<int> emittingBursts_;  // bursts whose routine may still start copies
+    int lastBurst_ = 0;
 };
 
 }  // namespace zeph

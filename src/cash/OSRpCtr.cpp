@@ -89,14 +89,16 @@ bool OSRpCtr::FlyItem(Vec3 from, Vec3 to, Transform* parent, std::shared_ptr<con
     emitter->onActEnd = [event](GameObject*) {
         if (!event.empty()) GlobalEvent::Dispatcher(event);
     };
-    Handle<GameObject> flight(item);
-    Handle<OSRpCtr> self(this);
-    emitter->onAllActEnd = [flight, self](GameObject*) {
-        OSRpCtr* ctr = self.Get();
-        GameObject* go = flight.Get();
-        if (!ctr || !go || !ctr->poolFactory) return;
-        if (BhvEasyPool* pool = ctr->poolFactory->GetPool(std::string(kPoolName))) pool->Put(go);
-    };
+    // The emitter and this controller stay the same for the emitter's life: bound on its first flight.
+    if (!emitter->onAllActEnd) {
+        emitter->onAllActEnd = [flight = Handle<GameObject>(item),
+                                self = Handle<OSRpCtr>(this)](GameObject*) {
+            OSRpCtr* ctr = self.Get();
+            GameObject* go = flight.Get();
+            if (!ctr || !go || !ctr->poolFactory) return;
+            if (BhvEasyPool* pool = ctr->poolFactory->GetPool(std::string(kPoolName))) pool->Put(go);
+        };
+    }
     if (sprite) {
         if (GameObject* tmpl = emitter->cloneObject.Get()) {
             if (auto* image = tmpl->GetComponentInChildren<engine::Image>(true)) {
