@@ -30,6 +30,9 @@ std::string Usage() {
            "  --headless         no window and no audio device; fixed 1/60 s step; virtual screen 1080x2400\n"
            "  --screen WxH       the size of the virtual screen or of the window\n"
            "  --frames N         stop after N frames\n"
+           "  --realtime         frames of a fixed 1/60 s that keep to the wall clock (scripted runs "
+           "against\n"
+           "                     a server; headless or in a window)\n"
            "  --seed N           seed every unpredictable random source (replays)\n"
            "  --settings FILE    a settings overlay\n"
            "  --scene NAME       the first scene\n"
@@ -59,6 +62,8 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
         std::string_view v;
         if (arg == "--headless") {
             line.options.headless = true;
+        } else if (arg == "--realtime") {
+            line.options.realTime = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--frames") {

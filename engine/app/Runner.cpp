@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/app/Rendering.h"
 #include "engine/app/SdlEvents.h"
@@ -124,6 +126,13 @@ std::optional<bool> PauseChange(const SDL_Event& event) {
     return std::nullopt;
 }
 
+// A frame that ran late is not made up for by hurrying the next ones: the run only ever waits.
+void WaitForFrameTime(std::chrono::steady_clock::time_point begin, std::int64_t frames) {
+    const auto due = begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(static_cast<double>(frames) * kFixedStep));
+    std::this_thread::sleep_until(due);
+}
+
 bool ShouldStop(const RunOptions& options, std::int64_t frame) {
     return Application::QuitRequested() || (options.frames >= 0 && frame >= options.frames);
 }
@@ -169,10 +178,12 @@ RunResult RunHeadless(const RunOptions& options) {
     StartRendering(options);
     const int startCode = StartEngine(options);
     std::int64_t frame = 0;
+    const auto begin = std::chrono::steady_clock::now();
     while (startCode == 0 && !ShouldStop(options, frame)) {
         PlayerLoop::RunFrame(kFixedStep);
         if (options.onFrame) options.onFrame();
         ++frame;
+        if (options.realTime) WaitForFrameTime(begin, frame);
     }
     return FinishRun(options, frame, startCode);
 }
@@ -187,6 +198,7 @@ RunResult RunDesktop(const RunOptions& options) {
     const int startCode = StartEngine(options);
     std::int64_t frame = 0;
     Uint64 last = SDL_GetPerformanceCounter();
+    const auto begin = std::chrono::steady_clock::now();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (startCode == 0 && !ShouldStop(options, frame)) {
         SDL_Event event;
@@ -199,11 +211,13 @@ RunResult RunDesktop(const RunOptions& options) {
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) counts as one long frame, never as seconds of game time.
-        const double delta = std::min(0.1, static_cast<double>(now - last) / frequency);
+        const double delta =
+            options.realTime ? kFixedStep : std::min(0.1, static_cast<double>(now - last) / frequency);
         last = now;
         PlayerLoop::RunFrame(delta);
         if (options.onFrame) options.onFrame();
         ++frame;
+        if (options.realTime) WaitForFrameTime(begin, frame);
     }
     RunResult result = FinishRun(options, frame, startCode);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

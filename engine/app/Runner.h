@@ -16,6 +16,9 @@ namespace zeph::engine {
 struct RunOptions {
     bool headless = false;
     int frames = -1;  // stop after this many frames; -1 runs until quit
+    // Frames of a fixed 1/60 s that keep to the wall clock (each frame waits for its time), in a window
+    // too: a scripted input then meets the replies of servers and other threads as a player's would.
+    bool realTime = false;
     std::optional<std::uint64_t> seed;
     std::string settingsFile;          // an overlay on the shipped settings
     std::string scene;                 // the first scene; empty takes the setting "app.firstScene"

@@ -7,6 +7,7 @@
 #include "board/LevelValidator.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
+#include "engine/settings/Settings.h"
 
 namespace zeph {
 
@@ -108,6 +109,8 @@ const CSVLevelData* ConfigManager::GetLevelDataForIndex(int index) {
 
 int ConfigManager::ballNum() {
     if (Fixture()) {
+        // Tooling: a scripted run may give the fixture its own count ("game.levelBalls", -1 for none).
+        if (const int balls = engine::Settings::GetInt("game.levelBalls", -1); balls >= 0) return balls;
         const CSVLevelData* row = GameData_lv() < LevelTrueCount() ? GetDataForIndex(GameData_lv()) : nullptr;
         return row ? row->ballNum : 40;
     }

@@ -40,8 +40,8 @@ class ConfigManager : public SingletonComponent<ConfigManager> {
     [[nodiscard]] static bool HasLevelData() {
         return Fixture().has_value() || GetLevelDataForIndex(GameData_lv()) != nullptr;
     }
-    // Tooling: every level plays this level string (with the table row's balls, or 40 without a row);
-    // none goes back to the table.
+    // Tooling: every level plays this level string (with the setting "game.levelBalls" balls when it is
+    // 0 or more, else the table row's, or 40 without a row); none goes back to the table.
     static void UseFixtureMap(std::optional<std::string> map) {
         Fixture() = std::move(map);
         LastMap().reset();

@@ -7,25 +7,12 @@
 #include <memory>
 #include <variant>
 
-#include "QelUtils/prefs/EnginePrefsStore.h"
-#include "board/GameScene.h"
-#include "board/editor/EditorScene.h"
-#include "demo/BehaviourDemo.h"
-#include "demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
-#include "engine/gallery/Gallery.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/RenderSystem.h"
 #include "engine/settings/Settings.h"
-#include "i18n/I18N.h"
-#include "i18n/I18NFonts.h"
-#include "progress/RecordFlushRegistry.h"
-#include "screens/AsyLoadingScene.h"
-#include "screens/LoaderScene.h"
-#include "screens/ScreenServices.h"
-#include "startup/GameStartup.h"
+#include "startup/ProgramStart.h"
 #include "tools/bot/AutoPlayer.h"
 
 int main(int argc, char** argv) {
@@ -71,24 +58,7 @@ int main(int argc, char** argv) {
             Prefs::Close();
             Prefs::Open(throwaway / "prefs.sqlite");
         }
-        zeph::UseEnginePrefs();                // records kept as JSON go to the store the runner opened
-        zeph::RecordFlushRegistry::Install();  // dirty records are written before a quit or restart saves
-        // Texts take their font from the start language; choosing the language again sends the font event.
-        if (zeph::engine::FontLibrary* fonts = zeph::engine::RenderSystem::Fonts()) {
-            zeph::I18N& i18n = zeph::I18N::Instance();
-            i18n.SetLangFonts(zeph::LanguageFonts(*fonts));
-            i18n.SetUseCustomFonts(true);
-            i18n.setLanguage(i18n.gameLang());
-        }
-        zeph::GameStartup::Run();
-        zeph::RegisterDemoScenes();
-        zeph::engine::RegisterGalleryScene();
-        zeph::RegisterBehaviourDemo();
-        zeph::RegisterGameScene();
-        zeph::InstallScreenServices();  // the window host, the level windows and the tips in scene "Game"
-        zeph::RegisterLoaderScene();    // the first scene: it starts the online session and then "Game"
-        zeph::RegisterEditorScene();
-        zeph::RegisterAsyLoadingScene();
+        zeph::ProgramStart::Run();
         if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
         if (autoplay) autoplay->Begin();
     };

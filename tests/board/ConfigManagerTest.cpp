@@ -5,6 +5,7 @@
 #include "QelUtils/csv/CSVManager.h"
 #include "board/GameData.h"
 #include "engine/res/Resources.h"
+#include "engine/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,24 @@ TEST_F(ConfigManagerTest, RandomLevelsRotateTheirColoursAndTableLevelsDoNot) {
     EXPECT_EQ(ConfigManager::ReplaceMapStr("!)x"), "bAx");
     GameData::I().mLv = 5;
     EXPECT_EQ(ConfigManager::ReplaceMapStr("aAb0cde"), "aAb0cde");
+}
+
+TEST_F(ConfigManagerTest, AFixtureLevelTakesItsBallsFromTheSettingOrTheRow) {
+    Load(300);
+    GameData::I().mLv = 3;
+    ConfigManager::UseFixtureMap(std::string("aa0"));
+    EXPECT_EQ(ConfigManager::ballNum(), 4);  // the row's
+    engine::Settings::Set("game.levelBalls", 1);
+    EXPECT_EQ(ConfigManager::ballNum(), 1);
+    GameData::I().mLv = 400;  // past the table: still the setting's
+    EXPECT_EQ(ConfigManager::ballNum(), 1);
+    engine::Settings::Set("game.levelBalls", -1);
+    EXPECT_EQ(ConfigManager::ballNum(), 40);
+    ConfigManager::UseFixtureMap(std::nullopt);
+    engine::Settings::Set("game.levelBalls", 1);  // the table's own levels keep their count
+    GameData::I().mLv = 3;
+    EXPECT_EQ(ConfigManager::ballNum(), 4);
+    engine::Settings::Set("game.levelBalls", -1);
 }
 
 TEST_F(ConfigManagerTest, TheLevelStringIsKeptUntilReset) {

@@ -15,7 +15,7 @@ std::variant<CommandLine, std::string> Parse(std::vector<const char*> args) {
 TEST(CommandLine, ReadsEverySwitch) {
     auto parsed = Parse({"--headless", "--frames", "90", "--seed", "12345678901", "--settings", "x.json",
                          "--scene", "Main", "--screen", "720x1280", "--screenshot", "out.png", "--level",
-                         "42", "--autoplay", "--levels", "3-17"});
+                         "42", "--autoplay", "--levels", "3-17", "--realtime"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const RunOptions& o = std::get<CommandLine>(parsed).options;
     EXPECT_TRUE(o.headless);
@@ -26,7 +26,8 @@ TEST(CommandLine, ReadsEverySwitch) {
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
     EXPECT_EQ(o.screenshot, "out.png");
-    EXPECT_EQ(o.arguments.size(), 19u);
+    EXPECT_EQ(o.arguments.size(), 20u);
+    EXPECT_TRUE(o.realTime);
     EXPECT_EQ(std::get<CommandLine>(parsed).level, 42);
     EXPECT_TRUE(std::get<CommandLine>(parsed).autoplay);
     EXPECT_EQ(std::get<CommandLine>(parsed).levelsFrom, 3);
@@ -38,6 +39,7 @@ TEST(CommandLine, DefaultsAreAWindowUntilQuit) {
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const RunOptions& o = std::get<CommandLine>(parsed).options;
     EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.realTime);
     EXPECT_EQ(o.frames, -1);
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_EQ(o.screenWidth, 1080);

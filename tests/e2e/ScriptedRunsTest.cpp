@@ -1,0 +1,241 @@
+// The scripted runs of tests/e2e/runs played as the program plays them (`scripts/replay RUN` runs the
+// same files with the zeph program): the run's switches read by the program's command line, its settings
+// overlay, its input file, the program's start hook, the engine's headless runner, and, where the run asks
+// for it, the local game server in this process. A hook after each frame watches what the player would
+// see; the checks are on the outcome, not on pixels.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "board/GameData.h"
+#include "board/GameManager.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Runner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputScriptFile.h"
+#include "engine/settings/Settings.h"
+#include "i18n/I18N.h"
+#include "online/SessionWindows.h"
+#include "platform/ads/AdDisplay.h"
+#include "platform/ads/AdOverlay.h"
+#include "progress/DataSaveManager.h"
+#include "screens/UIGameAddBall.h"
+#include "screens/UIGameAddProp.h"
+#include "screens/UIGameFail.h"
+#include "screens/UIGameWin.h"
+#include "screens/UIManager.h"
+#include "startup/ProgramStart.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestCertificates.h"
+#include "tools/game_server/lib/GameServer.h"
+
+namespace zeph::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRuns = fs::path(ZEPH_SOURCE_DIR) / "tests" / "e2e" / "runs";
+
+// Strings of the run's settings that start with "./" name files of the runs folder.
+void ResolvePaths(nlohmann::json& value) {
+    if (value.is_object() || value.is_array()) {
+        for (auto& item : value) ResolvePaths(item);
+    } else if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.rfind("./", 0) == 0) value = (kRuns / text.substr(2)).string();
+    }
+}
+
+// What the player sees after a frame of scene "Game", noted the first time it holds.
+struct Watch {
+    std::int64_t frame = 0;
+    std::optional<std::int64_t> playable, addBallOpen, failOpen, gameOver, adShown, addPropOpen;
+    std::vector<int> balls;  // each new count of balls left, in order
+    int offeredProp = -1;    // the add-prop window's picture index
+    bool overlayAboveWindows = false;
+
+    void Note(std::optional<std::int64_t>& at, bool holds) const {
+        if (holds && !at) at = frame;
+    }
+    void Frame() {
+        ++frame;
+        if (engine::SceneManager::ActiveScene().Name() != "Game") return;
+        UIManager* host = UIManager::Instance();
+        if (!host) return;
+        Note(addBallOpen, host->IsWindowOpen<UIGameAddBall>());
+        Note(failOpen, host->IsWindowOpen<UIGameFail>());
+        Note(gameOver, GameManager::GetGameStatus() == GameStatus::gameover);
+        if (!addPropOpen && host->IsWindowOpen<UIGameAddProp>()) {
+            if (auto* offer = host->GetWindow<UIGameAddProp>(true); offer && offer->propState)
+                offeredProp = offer->propState->index();
+        }
+        Note(addPropOpen, host->IsWindowOpen<UIGameAddProp>());
+        if (!adShown && platform::ads::AdDisplay::Showing()) {
+            engine::GameObject* overlay = platform::ads::AdOverlay::Root();
+            overlayAboveWindows = overlay && overlay->ActiveInHierarchy();
+        }
+        Note(adShown, platform::ads::AdDisplay::Showing());
+        // From the first moment the player may shoot: the level's start counts from zero.
+        Note(playable, GameManager::GetGameStatus() == GameStatus::idle);
+        const int left = GameData::I().mBallNum;
+        if (playable && (balls.empty() || balls.back() != left)) balls.push_back(left);
+    }
+};
+
+// What the last frame left.
+struct Ending {
+    GameStatus status = GameStatus::other;
+    int stars = -1;
+    bool winOpen = false, failOpen = false;
+    int savedLevel = -1, savedStars = -1, colouring = -1;
+    PropType armed = PropType::Other;
+};
+
+class ScriptedRunsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The program's singletons live as long as its process: a second run would start from where the
+        // first one left them. ctest runs each test in a process of its own.
+        static int runs = 0;
+        if (++runs > 1) GTEST_SKIP() << "one scripted run per process: run each test alone, as ctest does";
+    }
+    void TearDown() override {
+        if (server_) server_->Stop();
+        engine::Settings::Reset();
+    }
+
+    // Plays RUN.run.json with RUN.input; false when the run could not start.
+    bool Play(const std::string& run) {
+        const nlohmann::json spec = nlohmann::json::parse(testsupport::ReadFile(kRuns / (run + ".run.json")));
+        nlohmann::json settings = spec.at("settings");
+        ResolvePaths(settings);
+        settings["prefs"]["path"] = (folder_ / "prefs.sqlite").string();
+        if (spec.at("server").get<bool>()) {
+            std::signal(SIGPIPE, SIG_IGN);  // a reply written after the client hung up must not end us
+            certificates_ = std::make_unique<testsupport::TestCertificates>();
+            if (!certificates_->Ok()) return false;
+            gameserver::GameServerOptions options;
+            options.certFile = certificates_->CertFile();
+            options.keyFile = certificates_->KeyFile();
+            server_ = std::make_unique<gameserver::GameServer>(options);
+            if (!server_->Start()) return false;
+            settings["online"]["serverUrl"] = server_->Url();
+            settings["net"]["caFile"] = certificates_->CaFile().string();
+        }
+        const fs::path overlay = folder_ / "settings.json";
+        testsupport::WriteFile(overlay, settings.dump());
+
+        std::vector<std::string> words{"zeph"};
+        for (const auto& arg : spec.at("args")) words.push_back(arg.get<std::string>());
+        std::vector<const char*> argv;
+        for (const auto& w : words) argv.push_back(w.c_str());
+        auto parsed = engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        if (!std::holds_alternative<engine::CommandLine>(parsed)) return false;
+        engine::CommandLine line = std::get<engine::CommandLine>(parsed);
+        auto input = engine::LoadInputScript((kRuns / (run + ".input")).string());
+        if (!std::holds_alternative<engine::InputScript>(input)) return false;
+        line.options.input = std::get<engine::InputScript>(input);
+        line.options.settingsFile = overlay.string();
+        const std::int64_t last = line.options.frames;
+        line.options.onStart = [level = line.level] {
+            ProgramStart::Run();
+            if (level >= 0) engine::Settings::Set("game.startLevel", level);
+        };
+        line.options.onFrame = [this, last] {
+            watch_.Frame();
+            if (watch_.frame == last) End();
+        };
+        result_ = engine::RunHeadless(line.options);
+        return true;
+    }
+    void End() {
+        ending_.status = GameManager::GetGameStatus();
+        ending_.stars = GameData::I().GetStarNum();
+        ending_.armed = GameData::I().usePropType;
+        if (UIManager* host = UIManager::Instance()) {
+            ending_.winOpen = host->IsWindowOpen<UIGameWin>();
+            ending_.failOpen = host->IsWindowOpen<UIGameFail>();
+        }
+        DataSaveManager& save = DataSaveManager::Instance();
+        ending_.savedLevel = save.GetLv();
+        ending_.savedStars = save.GetLevelStars(5);
+        ending_.colouring = save.GetPropCount(PropType::Colouring);
+        toasts_ = SessionWindows::ShownMessages();
+        adFailed_ = I18N::Instance().GetValue("ad_load_failed");
+    }
+    [[nodiscard]] std::vector<gameserver::LoggedRequest> RewardReports() const {
+        std::vector<gameserver::LoggedRequest> out;
+        if (server_)
+            for (auto& r : server_->Requests())
+                if (r.path == "/reward/imp") out.push_back(r);
+        return out;
+    }
+
+    testsupport::TempFolder folder_{"zeph-scripted-run"};
+    std::unique_ptr<testsupport::TestCertificates> certificates_;
+    std::unique_ptr<gameserver::GameServer> server_;
+    engine::RunResult result_;
+    Watch watch_;
+    Ending ending_;
+    std::vector<std::string> toasts_;
+    std::string adFailed_;
+};
+
+TEST_F(ScriptedRunsTest, OutOfBallsGivingUpFailsASecondLaterAndAVideoWithoutAdsSaysSo) {
+    ASSERT_TRUE(Play("fail"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.addBallOpen && watch_.gameOver && watch_.failOpen);
+    EXPECT_EQ(watch_.balls, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(watch_.adShown);  // offline, no network starts: the video answers at once
+    EXPECT_NE(std::find(toasts_.begin(), toasts_.end(), adFailed_), toasts_.end());
+    EXPECT_GE(*watch_.failOpen - *watch_.gameOver, 60);  // a second after giving up
+    EXPECT_EQ(ending_.status, GameStatus::gameover);
+    EXPECT_TRUE(ending_.failOpen);
+    EXPECT_EQ(ending_.savedLevel, 0);  // a first game that started at level 6 and won nothing
+    EXPECT_EQ(ending_.savedStars, 0);
+}
+
+TEST_F(ScriptedRunsTest, AnAddBallsVideoAgainstTheServerIsCreditedAddsFiveAndTheClearedBoardWinsTwoStars) {
+    ASSERT_TRUE(Play("win"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.addBallOpen && watch_.adShown);
+    EXPECT_GT(*watch_.adShown, *watch_.addBallOpen);
+    EXPECT_TRUE(watch_.overlayAboveWindows);
+    EXPECT_EQ(watch_.balls, (std::vector<int>{1, 0, 5, 4}));
+    const auto reports = RewardReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, "2000");
+    EXPECT_EQ(reports[0].body.value("adPlatform", ""), "Max");
+    EXPECT_EQ(reports[0].body.value("adFormat", ""), "REWARDED");
+    EXPECT_EQ(ending_.status, GameStatus::win);
+    EXPECT_EQ(ending_.stars, 2);
+    EXPECT_TRUE(ending_.winOpen);
+    EXPECT_EQ(ending_.savedLevel, 6);
+    EXPECT_EQ(ending_.savedStars, 2);
+}
+
+TEST_F(ScriptedRunsTest, NoColouringOffersThreeForAVideoAndArmsThem) {
+    ASSERT_TRUE(Play("addprop"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.addPropOpen && watch_.adShown);
+    EXPECT_EQ(watch_.offeredProp, 2);  // the Colouring picture
+    EXPECT_GT(*watch_.adShown, *watch_.addPropOpen);
+    EXPECT_EQ(RewardReports().size(), 1u);
+    EXPECT_EQ(ending_.colouring, 3);
+    EXPECT_EQ(ending_.armed, PropType::Colouring);
+    EXPECT_EQ(ending_.status, GameStatus::idle);
+    EXPECT_FALSE(watch_.addBallOpen);
+}
+
+}  // namespace
+}  // namespace zeph::e2e
