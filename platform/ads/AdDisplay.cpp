@@ -1,6 +1,7 @@
 #include "platform/ads/AdDisplay.h"
 
 #include "platform/ads/AdOverlay.h"
+#include "platform/ads/internal/SimulatorLoop.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -25,12 +26,23 @@ State& S() {
     return state;
 }
 
-void TickNow() {
+// One registrar for the whole simulator, so that the order within the phase does not hang on the order
+// in which the linker happens to start the library's files: the ad on screen first, so that what its
+// timeline raises (a reward at the countdown's end) reaches the game in the same frame.
+void TickSimulator() {
     AdDisplay::Tick(AdDisplay::NowMs());
+    internal::TickMax();
+    internal::TickTopOn();
+}
+
+void ResetSimulator() {
+    internal::ResetMax();
+    internal::ResetTopOn();
+    AdDisplay::Reset();
 }
 
 [[maybe_unused]] const bool kInLoop =
-    engine::PlayerLoop::Install(engine::LoopPhase::PostedWork, TickNow, [] { AdDisplay::Reset(); });
+    engine::PlayerLoop::Install(engine::LoopPhase::PostedWork, TickSimulator, ResetSimulator);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "platform/ads/AdDisplay.h"
+#include "platform/ads/internal/SimulatorLoop.h"
 
 #include <fmt/format.h>
 
@@ -28,19 +29,20 @@ const char* FormatLabel(int kind) {
     return labels[kind];
 }
 
-void TickAll() {
+}  // namespace
+
+namespace internal {
+
+void TickMax() {
     if (Slot()) Slot()->Tick(AdDisplay::NowMs());
 }
 
-void ResetAll() {
+void ResetMax() {
     AdDisplay::Reset();
     Slot().reset();
 }
 
-[[maybe_unused]] const bool kInLoop =
-    engine::PlayerLoop::Install(engine::LoopPhase::PostedWork, TickAll, ResetAll);
-
-}  // namespace
+}  // namespace internal
 
 std::string MaxAdInfo::ToString() const {
     return fmt::format(
@@ -80,7 +82,7 @@ MaxNetwork& MaxNetwork::Get() {
 }
 
 void MaxNetwork::Reset() {
-    ResetAll();
+    internal::ResetMax();
 }
 
 void MaxNetwork::UseScript(AdScript script) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "platform/ads/AdDisplay.h"
+#include "platform/ads/internal/SimulatorLoop.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,23 +20,24 @@ std::unique_ptr<TopOnNetwork>& Slot() {
     return network;
 }
 
-void TickAll() {
-    if (Slot()) Slot()->Tick(AdDisplay::NowMs());
-}
-
-void ResetAll() {
-    AdDisplay::Reset();
-    Slot().reset();
-}
-
-[[maybe_unused]] const bool kInLoop =
-    engine::PlayerLoop::Install(engine::LoopPhase::PostedWork, TickAll, ResetAll);
-
 const char* FormatName(bool rewarded) {
     return rewarded ? "RewardedVideo" : "Interstitial";
 }
 
 }  // namespace
+
+namespace internal {
+
+void TickTopOn() {
+    if (Slot()) Slot()->Tick(AdDisplay::NowMs());
+}
+
+void ResetTopOn() {
+    AdDisplay::Reset();
+    Slot().reset();
+}
+
+}  // namespace internal
 
 TopOnNetwork& TopOnNetwork::Get() {
     if (!Slot()) Slot().reset(new TopOnNetwork());
@@ -43,7 +45,7 @@ TopOnNetwork& TopOnNetwork::Get() {
 }
 
 void TopOnNetwork::Reset() {
-    ResetAll();
+    internal::ResetTopOn();
 }
 
 TopOnNetwork::TopOnNetwork() : script_(AdScript::FromSettings()), now_(AdDisplay::NowMs()) {

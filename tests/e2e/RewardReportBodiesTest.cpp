@@ -151,7 +151,7 @@ TEST_F(RewardReportBodiesTest, MaxRewardedAd) {
     const nlohmann::json body = ShowAndReport();
     EXPECT_EQ(body, nlohmann::json::parse(R"({"scene": "COMMON", "ecpm": 15.625,
         "atid": "00000000-0000-4000-8000-100000000001", "auid": "max-r", "pbTs": 1700000000017,
-        "peTs": 1700000003017, "pDur": 3000, "adPlatform": "Max", "adFormat": "REWARDED",
+        "peTs": 1700000003000, "pDur": 2983, "adPlatform": "Max", "adFormat": "REWARDED",
         "adNetwork": "Mintegral", "userSrc": "", "lastC": "", "tatid": ""})"))
         << body.dump();
 }
@@ -166,7 +166,7 @@ TEST_F(RewardReportBodiesTest, MaxInterstitialAsReward) {
     const nlohmann::json body = ShowAndReport();
     EXPECT_EQ(body, nlohmann::json::parse(R"({"scene": "COMMON", "ecpm": 12.299999,
         "atid": "00000000-0000-4000-8000-100000000001", "auid": "max-i", "pbTs": 1700000000017,
-        "peTs": 1700000003517, "pDur": 3500, "adPlatform": "MAX", "adFormat": "INTER",
+        "peTs": 1700000003500, "pDur": 3483, "adPlatform": "MAX", "adFormat": "INTER",
         "adNetwork": "Vungle", "userSrc": "", "lastC": "", "tatid": ""})"))
         << body.dump();
 }
@@ -178,7 +178,7 @@ TEST_F(RewardReportBodiesTest, TopOnRewardedVideo) {
     const nlohmann::json body = ShowAndReport();
     EXPECT_EQ(body, nlohmann::json::parse(R"({"scene": "COMMON", "ecpm": 12.5,
         "atid": "00000000-0000-4000-8000-100000000001", "auid": "top-r", "pbTs": 1700000000033,
-        "peTs": 1700000003033, "pDur": 3000, "adPlatform": "TopOn", "adFormat": "RewardedVideo",
+        "peTs": 1700000003017, "pDur": 2984, "adPlatform": "TopOn", "adFormat": "RewardedVideo",
         "adNetwork": "百度", "userSrc": "", "lastC": "", "tatid": "imp-1"})"))
         << body.dump();
 }
@@ -190,7 +190,7 @@ TEST_F(RewardReportBodiesTest, TopOnInterstitialAsReward) {
     const nlohmann::json body = ShowAndReport();
     EXPECT_EQ(body, nlohmann::json::parse(R"({"scene": "COMMON", "ecpm": 7.25,
         "atid": "00000000-0000-4000-8000-100000000001", "auid": "top-i", "pbTs": 1700000000033,
-        "peTs": 1700000003533, "pDur": 3500, "adPlatform": "TopOn", "adFormat": "Interstitial",
+        "peTs": 1700000003517, "pDur": 3484, "adPlatform": "TopOn", "adFormat": "Interstitial",
         "adNetwork": "70", "userSrc": "", "lastC": "", "tatid": "imp-1"})"))
         << body.dump();
 }
