@@ -15,6 +15,7 @@
 #include "screens/UIGameFail.h"
 #include "screens/UIGameMain.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIMain.h"
 #include "screens/UIManager.h"
 
 #include <memory>

@@ -22,6 +22,8 @@ void RegisterSettingTemplates();
 void RegisterProgressTemplates();
 // The windows around a withdrawal: "UIWithdrawSuccess", "UIWithdrawRecord", "UISwitchRegin".
 void RegisterWithdrawResultTemplates();
+// The home screen and its level map: "UIMain".
+void RegisterHomeTemplates();
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);

@@ -382,7 +382,7 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIGameAddProp", BuildAddProp);
     engine::Templates::Register("UIGameOver", BuildOver);
     RegisterSettingTemplates();
-    engine::Templates::Register("UIMain", [](Transform* p) { return BuildLater<UIMain>("UIMain", p); });
+    RegisterHomeTemplates();
     RegisterProgressTemplates();
     RegisterCashTemplates();
     RegisterWithdrawResultTemplates();

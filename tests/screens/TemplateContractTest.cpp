@@ -20,7 +20,10 @@
 #include "screens/BallStrTip.h"
 #include "screens/BallTip.h"
 #include "screens/LaterWindows.h"
+#include "screens/LvItem.h"
+#include "screens/MapScrollView.h"
 #include "screens/MsgTip.h"
+#include "screens/Package.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIAdLoadingTip.h"
 #include "screens/UIGameAddBall.h"
@@ -30,6 +33,7 @@
 #include "screens/UIGameOver.h"
 #include "screens/UIGameSetting.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIMain.h"
 #include "screens/UIManager.h"
 #include "screens/UIPopProhibit.h"
 #include "screens/UIReceiveTip.h"
@@ -92,6 +96,7 @@ TEST_F(TemplateContractTest, HandlersFindTheirButtons) {
         {"UIUserSetting", {"scMusic", "scSound", "scShake", "privacyBtn", "serviceBtn", "closeBtn"}},
         {"UIGameTask", {"btnClose", "box0", "box1", "box2", "box3"}},
         {"UIGameSignIn", {"btnClose", "SignInBtn"}},
+        {"UIMain", {"gameBtn", "iconBtn", "taskBtn", "signInBtn", "moreBtn", "cashBtn"}},
     };
     for (const Case& c : cases) {
         GameObject* root = Build(c.templateName);
@@ -197,6 +202,36 @@ TEST_F(TemplateContractTest, DailyRewardWindowsCarryTheirParts) {
             EXPECT_EQ(icons->GetMaxIndex(), 4);
         }
     }
+}
+
+TEST_F(TemplateContractTest, TheMapHasItsPageTemplatesAndBackground) {
+    auto* home = Build("UIMain")->GetComponent<UIMain>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->LvText && home->taskTip && home->signInTip);
+    engine::RecyclingListView* list = home->mLevelListView.Get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->bottomToTop);
+    ASSERT_EQ(list->itemTemplates.size(), 3u);
+    const std::pair<const char*, int> pages[] = {{"package_1", 7}, {"package_2", 6}, {"package_3", 6}};
+    for (std::size_t p = 0; p < 3; ++p) {
+        GameObject* page = list->itemTemplates[p].Get();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Name(), pages[p].first);
+        EXPECT_FALSE(page->ActiveSelf());
+        auto* package = page->GetComponent<Package>();
+        ASSERT_TRUE(package && package->trsLvRoot) << pages[p].first;
+        ASSERT_EQ(package->trsLvRoot->ChildCount(), pages[p].second) << pages[p].first;
+        for (int i = 0; i < pages[p].second; ++i) {
+            auto* item = package->trsLvRoot->GetChild(i)->gameObject()->GetComponent<LvItem>();
+            ASSERT_NE(item, nullptr) << pages[p].first << " " << i;
+            EXPECT_TRUE(item->fiItemState && item->nowLevel && item->txtLv && item->starRoot);
+            EXPECT_EQ(item->fiItemState->sprites.size(), 3u);
+            ExpectStars(item->starRoot->transform(), false);
+        }
+    }
+    auto* background = list->GetComponent<MapScrollView>();
+    ASSERT_TRUE(background && background->_pool && background->_pool->cloneObject);
+    EXPECT_EQ(background->scrollView.Get(), list->scroll.Get());
 }
 
 TEST_F(TemplateContractTest, TipPoolsCarryTheirTips) {

@@ -279,6 +279,13 @@ int RecyclingListView::IndexOf(const GameObject* cell) const {
     return -1;
 }
 
+std::string_view RecyclingListView::TemplateOf(const GameObject* item) const {
+    for (const Cell& c : cells_) {
+        if (item != nullptr && c.object.Get() == item) return c.templateName;
+    }
+    return {};
+}
+
 GameObject* RecyclingListView::CellFor(int index) const {
     if (index < 0) return nullptr;
     for (const Cell& c : cells_) {

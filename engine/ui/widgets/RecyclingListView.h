@@ -70,6 +70,8 @@ class RecyclingListView : public ComponentT<RecyclingListView> {
     // Cells in existence (visible and spare), and the index shown by a cell (-1 when spare).
     [[nodiscard]] int CellCount() const { return static_cast<int>(cells_.size()); }
     [[nodiscard]] int IndexOf(const GameObject* cell) const;
+    // The template an item was made from; empty for cells of the cell factory and for strangers.
+    [[nodiscard]] std::string_view TemplateOf(const GameObject* item) const;
     // The cell showing `index`; null when that item is not in view.
     [[nodiscard]] GameObject* CellFor(int index) const;
     // The range of items in view, [first, last]; first > last when there are none.

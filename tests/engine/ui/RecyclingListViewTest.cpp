@@ -180,6 +180,7 @@ TEST_F(TemplateListTest, ItemsComeFromTheirOwnTemplateAndWaitForIt) {
             GameObject* item = list->CellFor(i);
             ASSERT_NE(item, nullptr) << "item " << i << " at " << y;
             ASSERT_EQ(TemplateOf(item), i == 0 ? "head" : "row") << "item " << i;
+            ASSERT_EQ(list->TemplateOf(item), TemplateOf(item));
             ASSERT_EQ(item->transform()->GetChild(0)->gameObject()->Tag(), std::to_string(i));
             ASSERT_NEAR(item->GetComponent<RectTransform>()->WorldBounds().yMax(),
                         500 - (110.0f * static_cast<float>(i) - y), 1e-2f);
