@@ -203,6 +203,8 @@ void BuildGame(Scene&) {
     GameObject* host = nullptr;
     if (Templates::Has("UIRoot")) {
         host = Templates::Instantiate("UIRoot", canvasObject->transform());
+        // Toasts are drawn over the windows: a window's own message ("no ad now") would hide under it.
+        zeroRoot->transform()->SetAsLastSibling();
     } else {
         GameObject* screenObject = GameObject::Create("UIGameMain", canvasObject);
         screenObject->SetActive(false);

@@ -9,9 +9,12 @@
 #include "cash/OSRpCtr.h"
 #include "engine/core/Log.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "i18n/I18N.h"
 #include "online/OSGameManager.h"
+#include "online/SessionWindows.h"
+#include "screens/MsgTip.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameFail.h"
@@ -334,6 +337,26 @@ TEST_F(GameScreensTest, AFailedVideoGrantsNothingAndKeepsTheWindowOpen) {
     Frames(40);
     EXPECT_EQ(Count(PropType::Flash), 0);
     EXPECT_TRUE(Host().IsWindowOpen<UIGameAddProp>());
+}
+
+TEST_F(GameScreensTest, AToastIsDrawnOverTheWindowThatAskedForIt) {
+    LoadGame();
+    auto* add = Opened<UIGameAddBall>();
+    ASSERT_NE(add, nullptr);
+    SessionWindows::ShowMsg("no ad now");
+    Frames(2);
+    // One canvas draws the windows and the toasts, in the order of its hierarchy.
+    auto* canvas = add->gameObject()->GetComponentInParent<engine::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    int window = -1, toast = -1, index = 0;
+    for (engine::Graphic* g : canvas->gameObject()->GetComponentsInChildren<engine::Graphic>(false)) {
+        if (window < 0 && g->transform()->IsChildOf(add->transform())) window = index;
+        if (auto* tip = g->GetComponentInParent<MsgTip>(); tip && g == tip->txtInfo.Get()) toast = index;
+        ++index;
+    }
+    ASSERT_GE(window, 0);
+    ASSERT_GE(toast, 0) << "no toast on screen";
+    EXPECT_GT(toast, window);
 }
 
 }  // namespace
