@@ -37,9 +37,9 @@ namespace sb = screen_build;
 namespace {
 
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
-const UiColor kLink{0.1f, 0.35f, 0.8f, 1};
-const UiColor kReviewing{0.91f, 0.5f, 0.02f, 1};
-const UiColor kDone{0.2f, 0.6f, 0.25f, 1};
+const UiColor kLink{0.62f, 0.85f, 1.0f, 1};
+const UiColor kReviewing{1.0f, 0.7f, 0.25f, 1};
+const UiColor kDone{0.5f, 0.9f, 0.55f, 1};
 
 // A label of a word-table key, kept in the current language.
 engine::Text* Words(Transform* parent, const char* name, float x, float y, float w, float h,
@@ -52,7 +52,7 @@ engine::Text* Words(Transform* parent, const char* name, float x, float y, float
 
 // A label for a text the server sends: never read as rich text.
 engine::Text* Plain(Transform* parent, const char* name, float x, float y, float w, float h, int size,
-                    UiColor colour = kInk) {
+                    UiColor colour = UiColor::White()) {
     engine::Text* text = Caption(parent, name, x, y, w, h, size, colour);
     text->supportRichText = false;
     return text;
