@@ -309,8 +309,14 @@ TEST_F(DailyRewardsTest, SigningTheFirstDay) {
     Frames(30);  // day 1 bobs
     EXPECT_NE(Day(w, 1)->SignInBtn->transform()->LocalPosition().y, 0);
     const int bombs = Count(PropType::Bomb);
+    // The home screen's hint reads the record when it hears the event: it must be signed by then.
+    std::vector<bool> signedWhenTold;
+    GlobalEvent::Listen(GameEvents::Refresh_SignInTip, EventListener::Of([&signedWhenTold] {
+                            signedWhenTold.push_back(TimeRecord::Instance().IsSignedToday());
+                        }));
     ClickNamed(w, "SignInBtn");  // day 1's button comes first
     Frames(1);
+    EXPECT_EQ(signedWhenTold, std::vector<bool>{true});
     EXPECT_EQ(Count(PropType::Bomb), bombs + 2);
     EXPECT_TRUE(TimeRecord::Instance().IsSignedToday());
     EXPECT_EQ(TimeRecord::Instance().signDays(), 0);
