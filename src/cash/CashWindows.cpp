@@ -33,4 +33,38 @@ void CashWindows::OpenGuide(int mode) {
     }
 }
 
+UIRBWithdraw* CashWindows::OpenWithdrawForm() {
+    if (Current().openWithdrawForm) return Current().openWithdrawForm();
+    LogOnce("UIRBWithdraw", "the withdrawal account form");
+    return nullptr;
+}
+
+void CashWindows::OpenWithdrawSuccess() {
+    if (Current().openWithdrawSuccess) {
+        Current().openWithdrawSuccess();
+    } else {
+        LogOnce("UIWithdrawSuccess", "the withdrawal result window");
+    }
+}
+
+void CashWindows::OpenWithdrawRecord() {
+    if (Current().openWithdrawRecord) {
+        Current().openWithdrawRecord();
+    } else {
+        LogOnce("UIWithdrawRecord", "the withdrawal record list");
+    }
+}
+
+void CashWindows::OpenSwitchRegion(const ChangeCountryListData& list, const std::string& countryCode) {
+    if (Current().openSwitchRegion) {
+        Current().openSwitchRegion(list, countryCode);
+    } else {
+        LogOnce("UISwitchRegin", "the country switch");
+    }
+}
+
+void CashWindows::RefreshWithdrawRecord() {
+    if (Current().refreshWithdrawRecord) Current().refreshWithdrawRecord();
+}
+
 }  // namespace zeph

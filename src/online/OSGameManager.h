@@ -16,6 +16,7 @@
 #include "online/CoinsChange.h"
 #include "online/RewardShow.h"
 #include "online/records/ADStrategyData.h"
+#include "online/records/ChangeCountryData.h"
 #include "online/records/IpInfo.h"
 #include "online/records/LoginData.h"
 #include "online/records/ProductReferralData.h"
@@ -110,6 +111,8 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
                                            SpriteCallback action);
     engine::Task<> StartLoadProductIcon(std::string iconURL, std::string productCode, SpriteCallback action);
     std::map<std::string, SpriteData> spList;
+    // The country list the withdrawal screen fetched last, for the country switch.
+    ChangeCountryListData changeCountryListData;
     std::map<std::string, std::shared_ptr<const engine::Sprite>> proList;
 
     // ---- reward report and reply codes

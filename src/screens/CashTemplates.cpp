@@ -271,6 +271,7 @@ void RegisterCashTemplates() {
     engine::Templates::Register(std::string(OSRpCtr::kPoolFolder) + "/" + std::string(OSRpCtr::kPoolName),
                                 BuildFlyItem);
     engine::Templates::Register("CashLayer", BuildCashLayer);
+    RegisterWithdrawTemplates();
 }
 
 void InstallCashWindows() {
@@ -280,6 +281,7 @@ void InstallCashWindows() {
         if (UIRBGainRedBag* popup = host ? host->OpenWindow<UIRBGainRedBag>(true) : nullptr)
             popup->Open(1, 0, reply);
     };
+    InstallWithdrawWindows();
 }
 
 }  // namespace zeph

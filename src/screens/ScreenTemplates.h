@@ -24,6 +24,8 @@ void RegisterProgressTemplates();
 void RegisterWithdrawResultTemplates();
 // The home screen and its level map: "UIMain".
 void RegisterHomeTemplates();
+// The withdrawal screen, its account form and the withdrawal guide; called by RegisterCashTemplates.
+void RegisterWithdrawTemplates();
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);
@@ -31,5 +33,7 @@ engine::GameObject* BuildCashLayer(engine::Transform* parent);
 void InstallCashWindows();
 // Lets the task and sign-in windows open the received-items popup through the host.
 void InstallProgressWindows();
+// The openers of the withdrawal windows; called by InstallCashWindows.
+void InstallWithdrawWindows();
 
 }  // namespace zeph

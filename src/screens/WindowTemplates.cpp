@@ -359,6 +359,9 @@ GameObject* BuildRoot(Transform* parent) {
     host->mTemplateList.emplace_back("UIGameTask");
     for (const char* window : {"UIWithdrawSuccess", "UIWithdrawRecord", "UISwitchRegin"})
         host->mTemplateList.emplace_back(window);
+    // The withdrawal windows the cash layer opens.
+    for (const char* name : {"UIRBWithdrawCash", "UIRBWithdraw", "UIGuideTutorial"})
+        host->mTemplateList.emplace_back(name);
     // The session's pop-ups open here once scene "Game" holds the host; its toasts use the game's roots.
     for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
         host->mTemplateList.emplace_back(popup);

@@ -7,10 +7,13 @@
 #include "ScreensTestSupport.h"
 #include "cash/UIPopBoxAd.h"
 #include "cash/UIPopProductReferral.h"
+#include "cash/UIGuideTutorial.h"
 #include "cash/UIRBGainRedBag.h"
 #include "cash/UISwitchRegin.h"
 #include "cash/UIWithdrawRecord.h"
 #include "cash/UIWithdrawSuccess.h"
+#include "cash/UIRBWithdraw.h"
+#include "cash/UIRBWithdrawCash.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/widgets/Button.h"
 #include "progress/SignInItem.h"
@@ -285,10 +288,14 @@ TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHidi
     ExpectTemplate<UIPopProhibit>(*host, "UIPopProhibit");
     ExpectTemplate<UIRestartAPP>(*host, "UIRestartAPP");
     ExpectTemplate<UIResetLogin>(*host, "UIResetLogin");
+    ExpectTemplate<UIRBWithdrawCash>(*host, "UIRBWithdrawCash");
+    ExpectTemplate<UIRBWithdraw>(*host, "UIRBWithdraw");
+    ExpectTemplate<UIGuideTutorial>(*host, "UIGuideTutorial");
     for (const std::string& name : host->mTemplateList) {
         GameObject* window = Build(name.c_str());
         ASSERT_NE(window, nullptr) << name;
-        if (name == "UIAdLoadingTip") continue;  // the overlay shows and hides its object, no pop animation
+        // The overlay and the guide show and hide their objects, with no pop animation.
+        if (name == "UIAdLoadingTip" || name == "UIGuideTutorial") continue;
         auto* pop = window->GetComponent<UIPopAnimate>();
         ASSERT_NE(pop, nullptr) << name;
         EXPECT_TRUE(pop->isFadeOutDisable) << name;
