@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "i18n/I18N.h"
+#include "i18n/TextKeys.h"
 #include "online/OSDataManager.h"
 #include "online/OSGameManager.h"
 
@@ -64,7 +65,7 @@ void UIGuideTutorial::BtnWithdrawCash() {
     const PaymentProviders& provider = d.paymentProviders.front();
     const PaymentProviderItem& option = provider.items.front();
     if (option.remainTimes <= 0) {
-        UIRBTipsCtr::ShowMsg(I18N::Instance().GetValue("withdraw_count"));
+        UIRBTipsCtr::ShowMsg(I18N::Instance().GetValue(text_keys::withdraw_count));
         return;
     }
     // No commission here, unlike the screen's own check: the server checks the balance again.
@@ -76,7 +77,7 @@ void UIGuideTutorial::BtnWithdrawCash() {
         if (UIRBWithdraw* form = CashWindows::OpenWithdrawForm())
             form->Init(moneyText, coinText, provider, option, d.countryCode.value_or(""), 0);
     } else {
-        UIRBTipsCtr::ShowMsg(I18N::Instance().GetValue("no_coins"));
+        UIRBTipsCtr::ShowMsg(I18N::Instance().GetValue(text_keys::no_coins));
     }
     OSDataManager::Instance().SetIsTutorialWithDraw(true);
     gameObject()->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/task/Wait.h"
 #include "i18n/I18N.h"
+#include "i18n/TextKeys.h"
 #include "online/OSGameManager.h"
 #include "online/ServerApiLocator.h"
 #include "online/SessionWindows.h"
@@ -203,7 +204,7 @@ void UIRBWithdraw::OnBtnClick(const engine::MessageArg& arg) {
 void UIRBWithdraw::OnButtonClickWithdrawal() {
     if (submitting_) return;
     if (CheckInputText()) {
-        Toast("verify_your_account");
+        Toast(text_keys::verify_your_account);
         return;
     }
     if (OverSeaRPManager::Instance().EarningSwitch()) {
@@ -222,7 +223,7 @@ Task<> UIRBWithdraw::DelayTime() {
     co_await engine::async::DelaySeconds(wait);
     submitting_ = false;
     if (SessionWindows::IsLoadingOpen()) SessionWindows::CloseLoading();
-    Toast("adErr");
+    Toast(text_keys::adErr);
 }
 
 Task<> UIRBWithdraw::Withdrawal() {
@@ -248,7 +249,7 @@ Task<> UIRBWithdraw::Withdrawal() {
     OSGameManager* session = OSGameManager::I();
     const bool ok = session && session->HandlePublicResponse(reply, true);
     if (ok) {
-        Toast("Withdrawal_successful");
+        Toast(text_keys::Withdrawal_successful);
         GlobalEvent::Dispatcher("ChangeCountryRefresh");
         Close(true);
         log::Info("提现金额换算成美元 {}", option.coin / 1000000.0);

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "i18n/I18N.h"
+#include "i18n/TextKeys.h"
 #include "online/OSDataManager.h"
 #include "online/OSGameManager.h"
 #include "online/ServerApiLocator.h"
@@ -284,13 +285,13 @@ void UIWithdrawCashRootWithItems::OnBtnClick(const engine::MessageArg& arg) {
 void UIWithdrawCashRootWithItems::OnWithdrawClick() {
     UIWithdrawCashItem* row = GetSelectedItem();
     if (!row) {
-        Toast("Withdrawal_items");
+        Toast(text_keys::Withdrawal_items);
         return;
     }
     const PaymentProviderItem& item = row->data;
     log::Info("withdrawal option {} of provider {}", item.id, row->paymentProviders.id);
     if (item.remainTimes <= 0) {
-        Toast("withdraw_count");
+        Toast(text_keys::withdraw_count);
         return;
     }
     const Money commission = item.commissionSwitch == 1 ? item.commissionAmount : Money();
@@ -299,7 +300,7 @@ void UIWithdrawCashRootWithItems::OnWithdrawClick() {
                               : Money();
     // Exact: both sides are whole micro-units, so 0.6 + 0.1 is 0.7.
     if (balance < item.amount + commission) {
-        Toast("no_coins");
+        Toast(text_keys::no_coins);
         return;
     }
     int typed = 0;
@@ -307,7 +308,7 @@ void UIWithdrawCashRootWithItems::OnWithdrawClick() {
         const std::string text = customWithdrawalAmountInput ? customWithdrawalAmountInput->text() : "";
         const std::optional<int> amount = ParseTypedAmount(text);
         if (!amount) {
-            Toast("withdraw_amount_whole");
+            Toast(text_keys::withdraw_amount_whole);
             return;
         }
         typed = *amount;

@@ -57,6 +57,8 @@ inline constexpr std::string_view reset_login_btn = "reset_login_btn";
 inline constexpr std::string_view Withdrawal_items = "Withdrawal_items";
 inline constexpr std::string_view withdraw_count = "withdraw_count";
 inline constexpr std::string_view no_coins = "no_coins";
+// A typed withdrawal amount that is not a whole number from 1 up.
+inline constexpr std::string_view withdraw_amount_whole = "withdraw_amount_whole";
 inline constexpr std::string_view verify_your_account = "verify_your_account";
 inline constexpr std::string_view Withdrawal_successful = "Withdrawal_successful";
 inline constexpr std::string_view Get_another = "Get another";
@@ -64,7 +66,7 @@ inline constexpr std::string_view to_withdraw = "to withdraw";
 inline constexpr std::string_view tab_Reviewing = "tab_Reviewing";
 inline constexpr std::string_view tab_Completed = "tab_Completed";
 
-inline constexpr std::array<TextKey, 41> kAll = {{
+inline constexpr std::array<TextKey, 42> kAll = {{
     {balltip_1, 0},
     {balltip_2, 0},
     {balltip_3, 0},
@@ -100,6 +102,7 @@ inline constexpr std::array<TextKey, 41> kAll = {{
     {Withdrawal_items, 0},
     {withdraw_count, 0},
     {no_coins, 0},
+    {withdraw_amount_whole, 0},
     {verify_your_account, 0},
     {Withdrawal_successful, 0},
     {Get_another, 0},
