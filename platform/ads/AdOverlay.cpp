@@ -116,7 +116,7 @@ void AdOverlay::Sync() {
     Parts& p = P();
     const DisplayedAd* ad = AdDisplay::Current();
     if (!ad) {
-        if (GameObject* root = p.root.Get()) root->SetActive(false);
+        if (GameObject* root = p.root.Get(); root && root->ActiveSelf()) root->SetActive(false);
         p.shown = nullptr;
         return;
     }
