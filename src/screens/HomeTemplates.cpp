@@ -34,7 +34,9 @@ namespace {
 
 constexpr float kW = 1080;
 constexpr float kPageHeight = 1200;  // one list item
-const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
+const UiColor kSky{0.55f, 0.78f, 0.93f, 1};
+constexpr float kTopBar = 240;     // the top bar's height from the screen's top edge
+constexpr float kBottomBar = 280;  // the bottom bar's, from the bottom edge
 
 std::shared_ptr<const engine::Sprite> SpriteOf(const char* name) {
     for (const char* atlas : {"art/ui", "art/screens"})
@@ -86,6 +88,8 @@ void LevelButton(Transform* parent, int i, float x, float y) {
     item->starRoot = stars->gameObject();
 }
 
+constexpr float kLastPageTop = 350;
+
 // A page template: its buttons snake up the page, one row each.
 GameObject* PageTemplate(const char* name, Transform* parent, int buttons, bool last) {
     GameObject* page = engine::EnsureRectTransform(GameObject::Create(name, parent))->gameObject();
@@ -94,19 +98,20 @@ GameObject* PageTemplate(const char* name, Transform* parent, int buttons, bool 
     RectTransform* root = sb::Full("trsLvRoot", page->transform());
     package->trsLvRoot = root->transform();
     constexpr std::array<float, 4> kColumns{0, 220, 0, -220};
-    const float step = kPageHeight / static_cast<float>(buttons);
+    // The last page keeps its top free: the map rises over it when it opens there.
+    const float used = last ? kPageHeight - kLastPageTop : kPageHeight;
+    const float step = used / static_cast<float>(buttons);
     for (int i = 0; i < buttons; ++i) {
         const float y = step * (static_cast<float>(i) + 0.5f) - kPageHeight / 2;
         LevelButton(root->transform(), i, kColumns[static_cast<std::size_t>(i) % kColumns.size()], y);
     }
-    if (last) sb::Picture(sb::Rect("theEnd", page->transform(), 0, kPageHeight / 2 - 40, 600, 80), "ribbon");
     return page;
 }
 
 // The background page the scroll view pools: sky with a light band, 1920 tall.
 GameObject* BackgroundPage(Transform* parent) {
     RectTransform* rt = BottomStrip("bgPage", parent, 1920);
-    sb::Picture(rt, "", {0.55f, 0.78f, 0.93f, 1})->raycastTarget = false;
+    sb::Picture(rt, "", kSky)->raycastTarget = false;
     sb::Picture(sb::Rect("band", rt->transform(), 0, 0, kW, 360), "", {0.68f, 0.86f, 0.96f, 1})
         ->raycastTarget = false;
     rt->gameObject()->SetActive(false);
@@ -131,8 +136,7 @@ RectTransform* Bar(const char* name, Transform* parent, bool top, float inset, f
 
 // A red dot at the top right of a button.
 engine::Image* Dot(Transform* button) {
-    engine::Image* dot =
-        sb::Picture(sb::Rect("tip", button, 55, 55, 44, 44), "particle_dot", {0.95f, 0.15f, 0.15f, 1});
+    engine::Image* dot = sb::Picture(sb::Rect("tip", button, 62, 62, 54, 54), "button", {1, 0.15f, 0.15f, 1});
     dot->raycastTarget = false;
     dot->gameObject()->SetActive(false);
     return dot;
@@ -148,9 +152,12 @@ GameObject* BuildHome(Transform* parent) {
     pop->isAutoEndAnimate = false;
     pop->isFadeOutDisable = true;
 
-    // The map: a scroll view filling the screen.
+    // The map: a scroll view between the two bars, on the sky that fills the screen.
+    sb::Picture(root->GetComponent<RectTransform>(), "", kSky);
     RectTransform* map = sb::Full("map", root->transform());
-    sb::Picture(map, "", {0.55f, 0.78f, 0.93f, 1});
+    map->SetOffsetMin({0, kBottomBar});
+    map->SetOffsetMax({0, -kTopBar});
+    sb::Picture(map, "", kSky);
     map->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = map->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -179,8 +186,9 @@ GameObject* BuildHome(Transform* parent) {
     // The top bar: settings, title, cash box.
     RectTransform* top = Bar("topBar", root->transform(), true, 130, 1040, 200);
     sb::Picture(top, "tile");
-    screen->LvText = sb::Label(sb::Rect("LvTextRect", top->transform(), 0, 0, 560, 110)->transform(),
-                               "LvText", "", 60, kInk);
+    RectTransform* title = Bar("title", root->transform(), true, kTopBar + 70, 560, 110);
+    sb::Picture(title, "ribbon");
+    screen->LvText = sb::Label(title->transform(), "LvText", "", 56);
     Bind(sb::Btn("iconBtn", top->transform(), -420, 0, 150, 150, "button", "icon_gear"), screen,
          &UIMain::OnIconBtnClick);
     Bind(sb::Btn("cashBtn", top->transform(), 420, 0, 150, 150, "button", "redbag"), screen,

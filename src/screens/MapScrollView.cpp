@@ -1,6 +1,8 @@
 #include "screens/MapScrollView.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +40,19 @@ void MapScrollView::OnDestroy() {
     listening_ = false;
 }
 
+float MapScrollView::ScreenHeight() const {
+    if (const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>())
+        if (const engine::Canvas* root = canvas->rootCanvas())
+            if (const auto* rt = root->GetComponent<engine::RectTransform>()) return rt->rect().height;
+    return engine::UI::ScreenSize().y;
+}
+
 MapScrollView::PageRange MapScrollView::GetVisiblePages() const {
     engine::ScrollRect* s = Scroll();
     engine::RectTransform* content = s ? s->content.Get() : nullptr;
     if (content == nullptr || pageHeight <= 0) return {};
     const float y = std::fabs(content->anchoredPosition().y);
-    const float screen = std::max(s->ViewBounds().height, pageHeight);
+    const float screen = std::max(ScreenHeight(), pageHeight);
     return {static_cast<int>(std::floor(y / pageHeight)),
             static_cast<int>(std::ceil((y + screen) / pageHeight))};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // MapScrollView: the background of the level map's scroll area, in pooled pages 1920 units tall placed
 // upward from the content's bottom. Only the pages in view exist: on every scroll the pages that left the
-// view go back to the pool and the ones that came in are taken from it. The view's height stands for the
-// screen's (the map fills the screen), at least one page.
+// view go back to the pool and the ones that came in are taken from it. What is in view is reckoned with
+// the screen's height (the root canvas's, in its units), at least one page, from the scroll position.
 
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "engine/core/Component.h"
@@ -44,6 +44,7 @@ class MapScrollView : public engine::ComponentT<MapScrollView> {
 
   private:
     [[nodiscard]] engine::ScrollRect* Scroll() const;
+    [[nodiscard]] float ScreenHeight() const;
     engine::UiListenerId listener_{};
     bool listening_ = false;
 };

@@ -7,6 +7,7 @@
 #include "board/ProgressServices.h"
 #include "cash/UIRBGainRedBag.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "i18n/I18N.h"
 #include "i18n/TextKeys.h"
@@ -275,7 +276,7 @@ TEST_F(HomeScreenTest, BackgroundPagesArePooledAndPlacedWhereTheyAreInView) {
     Frames(60);
     auto* background = home.mLevelListView->GetComponent<MapScrollView>();
     ASSERT_NE(background, nullptr);
-    ASSERT_NEAR(List(home).scroll->ViewBounds().height, 2400, 1e-2f);
+    ASSERT_EQ(engine::UI::ScreenSize().y, 2400);
 
     Content(home).SetAnchoredPosition({0, -5000});
     Frames(1);
