@@ -225,7 +225,9 @@ void BuildFlyingBox(Transform* parent) {
     rootObject->SetActive(true);
 }
 
-void BuildToasts(Transform* parent) {
+}  // namespace
+
+GameObject* BuildToastHost(Transform* parent) {
     GameObject* hostObject = sb::Full("UIRBTipsCtr", parent)->gameObject();
     hostObject->SetActive(false);
     auto* host = hostObject->AddComponent<UIRBTipsCtr>();
@@ -245,9 +247,8 @@ void BuildToasts(Transform* parent) {
     msg->fitter = fitter;
     host->goMsgTip = tip;
     hostObject->SetActive(true);
+    return hostObject;
 }
-
-}  // namespace
 
 GameObject* BuildCashLayer(Transform* parent) {
     GameObject* layer = sb::Full("CashLayer", parent)->gameObject();
@@ -259,7 +260,7 @@ GameObject* BuildCashLayer(Transform* parent) {
     BuildBalance(top->transform(), ctr);
     BuildFlyingBox(layer->transform());
     ctr->trsEffectRoot = sb::Full("EffectRoot", layer->transform())->transform();
-    BuildToasts(layer->transform());
+    BuildToastHost(layer->transform());
     layer->SetActive(true);
     return layer;
 }

@@ -80,6 +80,8 @@ void BuildLoader(engine::Scene&) {
     host->mTemplateList = {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"};
     Transform* toastRoot = sb::Rect("ZeroRoot", ui, 0, 0, 0, 0)->transform();
     hostObject->AddComponent<SessionPopupHost>()->toastRoot = toastRoot;
+    // The session's notices (login, strategy, ads) show here as the game's toasts, over every window.
+    BuildToastHost(ui);
 
     GameObject* pools = GameObject::Create("EasyPoolMgr");
     engine::Templates::Instantiate(std::string(TipManager::kMsgPool), pools->transform());

@@ -29,6 +29,9 @@ void RegisterWithdrawTemplates();
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);
+// The red-bag toast host "UIRBTipsCtr" under `parent`: the cash layer's, and the first scene's for the
+// start-up notices.
+engine::GameObject* BuildToastHost(engine::Transform* parent);
 // Lets the cash layer open its windows through the host.
 void InstallCashWindows();
 // Lets the task and sign-in windows open the received-items popup through the host.

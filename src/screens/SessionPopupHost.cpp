@@ -1,5 +1,6 @@
 #include "screens/SessionPopupHost.h"
 
+#include "cash/UIRBTipsCtr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "online/SessionWindows.h"
@@ -46,7 +47,15 @@ void SessionPopupHost::Awake() {
         if (UIManager* host = Host("the restart prompt"))
             if (auto* window = host->OpenWindow<UIRestartAPP>(true)) window->Init();
     };
-    openers.showMessage = [](const std::string& text) { TipManager::Instance().ShowMessage(text); };
+    // Notices are the red-bag toasts where the scene has their host (the loader, the game's cash layer);
+    // elsewhere the tips' toast shows them.
+    openers.showMessage = [](const std::string& text) {
+        if (UIRBTipsCtr::I() != nullptr) {
+            UIRBTipsCtr::ShowMsg(text);
+        } else {
+            TipManager::Instance().ShowMessage(text);
+        }
+    };
     SessionWindows::Install(std::move(openers));
 }
 

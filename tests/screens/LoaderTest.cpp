@@ -6,6 +6,8 @@
 #include "QelUtils/prefs/MemoryPrefsStore.h"
 #include "QelUtils/prefs/PrefsJsonStore.h"
 #include "ScreensTestSupport.h"
+#include "cash/UIRBMsgTip.h"
+#include "cash/UIRBTipsCtr.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -24,7 +26,6 @@
 #include "platform/deviceinfo/DeviceHandle.h"
 #include "screens/LoaderScene.h"
 #include "screens/LogConsole.h"
-#include "screens/MsgTip.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIAdLoadingTip.h"
 #include "screens/UIManager.h"
@@ -291,10 +292,10 @@ TEST_F(LoaderPopupsTest, TheOverlayGivesUpThirtySecondsAfterItsLastOpenWithOneNo
     EXPECT_FALSE(SessionWindows::IsLoadingOpen());
     const std::string adErr = I18N::Instance().GetValue("adErr");
     EXPECT_EQ(SessionWindows::ShownMessages(), std::vector<std::string>{adErr});
-    // The notice shows as a toast over the loader.
+    // The notice shows as the game's toast over the loader.
     Frames(1);
-    GameObject* root = FindLoader()->transform()->Parent()->Find("ZeroRoot")->gameObject();
-    auto* toast = root->GetComponentInChildren<MsgTip>();
+    GameObject* root = FindLoader()->transform()->Parent()->Find("UIRBTipsCtr")->gameObject();
+    auto* toast = root->GetComponentInChildren<UIRBMsgTip>();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->txtInfo->text, adErr);
     // Hidden, it stays quiet however long; a late close of the caller changes nothing.
@@ -350,9 +351,13 @@ TEST_F(LoaderPopupsTest, EachNoticeToastShowsItsOwnText) {
     SessionWindows::ShowMsg("first <b>notice</b>");
     SessionWindows::ShowMsg("second");
     Frames(1);
-    GameObject* root = FindLoader()->transform()->Parent()->Find("ZeroRoot")->gameObject();
+    // The first scene's own red-bag toast host shows them, over the window host.
+    engine::Transform* canvas = FindLoader()->transform()->Parent();
+    GameObject* root = canvas->Find("UIRBTipsCtr")->gameObject();
+    EXPECT_EQ(UIRBTipsCtr::I(), root->GetComponent<UIRBTipsCtr>());
+    EXPECT_GT(root->transform()->GetSiblingIndex(), canvas->Find("UIRoot")->GetSiblingIndex());
     std::vector<std::string> shown;
-    for (MsgTip* tip : root->GetComponentsInChildren<MsgTip>())
+    for (UIRBMsgTip* tip : root->GetComponentsInChildren<UIRBMsgTip>())
         if (tip->txtInfo && tip->txtInfo->transform()->IsChildOf(tip->transform()))
             shown.push_back(tip->txtInfo->text);
     EXPECT_EQ(shown,
