@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "QelUtils/QelEvents/GlobalEvent.h"
+#include "cash/UIRBMsgTip.h"
+#include "cash/UIRBTipsCtr.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -18,7 +20,6 @@
 #include "online/SessionWindows.h"
 #include "platform/deviceinfo/DeviceHandle.h"
 #include "screens/LoaderScene.h"
-#include "screens/MsgTip.h"
 #include "screens/UILoader.h"
 #include "screens/UIManager.h"
 #include "screens/UIPopProhibit.h"
@@ -106,9 +107,11 @@ TEST_F(LoaderStartUpTest, ABlockedProductShowsTheProhibitWindowOverTheLoaderAndH
     OSGameManager* session = OSGameManager::I();
     EXPECT_TRUE(session->isPauseGame);
     EXPECT_TRUE(session->isStartGame);
-    // The login's notice went to the loader's toast root.
-    GameObject* root = loader_->transform()->Parent()->Find("ZeroRoot")->gameObject();
-    auto* toast = root->GetComponentInChildren<MsgTip>(true);
+    // The login's notice went to the loader's own red-bag toast host.
+    auto* host =
+        loader_->transform()->Parent()->Find("UIRBTipsCtr")->gameObject()->GetComponent<UIRBTipsCtr>();
+    ASSERT_NE(host, nullptr);
+    auto* toast = host->trsRoot->gameObject()->GetComponentInChildren<UIRBMsgTip>();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->txtInfo->text, "Not available.");
     const float bar = loader_->uiBar->fillAmount();
