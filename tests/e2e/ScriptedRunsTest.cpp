@@ -17,8 +17,11 @@
 #include <variant>
 #include <vector>
 
+#include "audio_fx/UIRBFlyItem.h"
 #include "board/GameData.h"
 #include "board/GameManager.h"
+#include "cash/OSRpCtr.h"
+#include "cash/UIRBGainRedBag.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/core/SceneManager.h"
@@ -61,7 +64,9 @@ struct Watch {
     std::int64_t frame = 0;
     std::optional<std::int64_t> playable, addBallOpen, failOpen, gameOver, adShown, addPropOpen;
     std::vector<int> balls;  // each new count of balls left, in order
-    int offeredProp = -1;    // the add-prop window's picture index
+    std::optional<std::int64_t> gainOpen, coinsFlying;
+    std::vector<int> gainTotals;  // each new total of the red-bag gain popup while it is open
+    int offeredProp = -1;         // the add-prop window's picture index
     bool overlayAboveWindows = false;
 
     void Note(std::optional<std::int64_t>& at, bool holds) const {
@@ -80,6 +85,14 @@ struct Watch {
                 offeredProp = offer->propState->index();
         }
         Note(addPropOpen, host->IsWindowOpen<UIGameAddProp>());
+        if (host->IsWindowOpen<UIRBGainRedBag>()) {
+            Note(gainOpen, true);
+            const int total = host->GetWindow<UIRBGainRedBag>(true)->totalCoin;
+            if (gainTotals.empty() || gainTotals.back() != total) gainTotals.push_back(total);
+        }
+        if (const OSRpCtr* ctr = OSRpCtr::I(); ctr && ctr->trsEffectRoot)
+            Note(coinsFlying,
+                 ctr->trsEffectRoot->gameObject()->GetComponentInChildren<UIRBFlyItem>() != nullptr);
         if (!adShown && platform::ads::AdDisplay::Showing()) {
             engine::GameObject* overlay = platform::ads::AdOverlay::Root();
             overlayAboveWindows = overlay && overlay->ActiveInHierarchy();
@@ -96,7 +109,7 @@ struct Watch {
 struct Ending {
     GameStatus status = GameStatus::other;
     int stars = -1;
-    bool winOpen = false, failOpen = false;
+    bool winOpen = false, failOpen = false, gainOpen = false;
     int savedLevel = -1, savedStars = -1, colouring = -1;
     PropType armed = PropType::Other;
 };
@@ -165,6 +178,7 @@ class ScriptedRunsTest : public ::testing::Test {
         if (UIManager* host = UIManager::Instance()) {
             ending_.winOpen = host->IsWindowOpen<UIGameWin>();
             ending_.failOpen = host->IsWindowOpen<UIGameFail>();
+            ending_.gainOpen = host->IsWindowOpen<UIRBGainRedBag>();
         }
         DataSaveManager& save = DataSaveManager::Instance();
         ending_.savedLevel = save.GetLv();
@@ -235,6 +249,24 @@ TEST_F(ScriptedRunsTest, NoColouringOffersThreeForAVideoAndArmsThem) {
     EXPECT_EQ(ending_.armed, PropType::Colouring);
     EXPECT_EQ(ending_.status, GameStatus::idle);
     EXPECT_FALSE(watch_.addBallOpen);
+}
+
+TEST_F(ScriptedRunsTest, TheRedBagVideoOpensTheGainPopupWhoseDoubleVideoDoublesItAndCollectFliesTheCoins) {
+    ASSERT_TRUE(Play("redbag"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.adShown && watch_.gainOpen && watch_.coinsFlying);
+    EXPECT_GT(*watch_.gainOpen, *watch_.adShown);
+    EXPECT_GT(*watch_.coinsFlying, *watch_.gainOpen);
+    // Both videos were reported and credited; the second doubled the popup's grant.
+    const auto reports = RewardReports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].code, "2000");
+    EXPECT_EQ(reports[1].code, "2000");
+    ASSERT_EQ(watch_.gainTotals.size(), 2u);
+    EXPECT_GT(watch_.gainTotals[0], 0);
+    EXPECT_EQ(watch_.gainTotals[1], 2 * watch_.gainTotals[0]);
+    EXPECT_FALSE(ending_.gainOpen);  // collected
+    EXPECT_EQ(ending_.status, GameStatus::idle);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "board/GameFlowControl.h"
 #include "board/GameSceneRefs.h"
 #include "cash/OSRpCtr.h"
+#include "cash/UIRBMsgTip.h"
 #include "engine/core/Log.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
@@ -14,7 +15,6 @@
 #include "i18n/I18N.h"
 #include "online/OSGameManager.h"
 #include "online/SessionWindows.h"
-#include "screens/MsgTip.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameFail.h"
@@ -351,7 +351,7 @@ TEST_F(GameScreensTest, AToastIsDrawnOverTheWindowThatAskedForIt) {
     int window = -1, toast = -1, index = 0;
     for (engine::Graphic* g : canvas->gameObject()->GetComponentsInChildren<engine::Graphic>(false)) {
         if (window < 0 && g->transform()->IsChildOf(add->transform())) window = index;
-        if (auto* tip = g->GetComponentInParent<MsgTip>(); tip && g == tip->txtInfo.Get()) toast = index;
+        if (auto* tip = g->GetComponentInParent<UIRBMsgTip>(); tip && g == tip->txtInfo.Get()) toast = index;
         ++index;
     }
     ASSERT_GE(window, 0);
