@@ -20,6 +20,9 @@ class UsePropGuide : public engine::ComponentT<UsePropGuide> {
     void Update() override;
     void TweenBtn();
     void ResetBtnTween();
+
+  private:
+    void MoveButton(engine::Transform* parent);
 };
 
 }  // namespace zeph

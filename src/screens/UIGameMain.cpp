@@ -14,6 +14,7 @@
 #include "board/GameManager.h"
 #include "board/GameSceneRefs.h"
 #include "board/UIlevel.h"
+#include "board/UsePropGuide.h"
 #include "cash/UIRBGainRedBag.h"
 #include "engine/scene/CameraComponent.h"
 #include "engine/time/Time.h"
@@ -289,9 +290,16 @@ void UIGameMain::ShowGuidePanel(bool show) {
     GameObject* hint = HintOf(GameData::I().mLv);
     if (!hint) return;
     hint->SetActive(show);
-    // The hints' own motions come with the guide components; their objects show and hide here.
     engine::Tweens::Kill(hint);
-    if (show) {
+    // The prop guide moves the prop panel itself; the other hints pulse (their own motions come with
+    // their guide components).
+    if (auto* propGuide = hint->GetComponent<UsePropGuide>()) {
+        if (show) {
+            propGuide->TweenBtn();
+        } else {
+            propGuide->ResetBtnTween();
+        }
+    } else if (show) {
         fx::DOScale(hint->transform(), 1.1f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetId(hint);
     } else {
         hint->transform()->SetLocalScale(engine::Vec3::One());
@@ -302,6 +310,8 @@ void UIGameMain::HideGuides() {
     for (int level = 0; level < 3; ++level) {
         if (GameObject* hint = HintOf(level)) {
             engine::Tweens::Kill(hint);
+            // The prop panel must not stay inside a hidden hint.
+            if (auto* propGuide = hint->GetComponent<UsePropGuide>()) propGuide->ResetBtnTween();
             hint->SetActive(false);
         }
     }

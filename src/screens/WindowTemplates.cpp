@@ -8,6 +8,7 @@
 #include "QelUI/UISwitchChild.h"
 #include "audio_fx/AnimCallElement.h"
 #include "board/ComboTip.h"
+#include "board/UsePropGuide.h"
 #include "engine/core/Templates.h"
 #include "engine/scene/AtlasCache.h"
 #include "engine/ui/CanvasGroup.h"
@@ -208,6 +209,11 @@ GameObject* BuildHud(Transform* parent) {
     main->m_ShootBallGuide = t->Find("m_ShootBallGuide")->gameObject();
     main->m_ShootRefringenceBallGuide = t->Find("m_ShootRefringenceBallGuide")->gameObject();
     main->m_UsePropGuide = t->Find("m_UsePropGuide")->gameObject();
+    // Level 2's hint lifts the prop panel into itself while it shows; any press puts the panel back.
+    auto* propGuide = main->m_UsePropGuide->AddComponent<UsePropGuide>();
+    propGuide->PropBtnTrans = panel->transform();
+    propGuide->PropBtnTransPanel = t;
+    propGuide->PropBtnTransPanel_Guide = main->m_UsePropGuide->transform();
     RectTransform* combo = At("comboTip", t, 540, 1400, 700, 150);
     engine::Image* banner = sb::Picture(combo, "ribbon");
     banner->raycastTarget = false;

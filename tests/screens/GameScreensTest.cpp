@@ -148,6 +148,37 @@ TEST_F(GameScreensTest, IdleHintShowsAfterEightSecondsOnTheFirstLevelAndNeverInT
     }
 }
 
+// Level 2's hint (shown by the level's first end of turn) lifts the prop panel into itself, where it stays
+// in place; the next press anywhere closes the hint and puts the panel back, and so does the start of a
+// level without the hint.
+TEST_F(GameScreensTest, TheLevelTwoHintLiftsThePropPanelUntilAPress) {
+    LoadGame();
+    StartLevel(2);
+    UIGameMain& hud = Hud();
+    engine::Transform* panel = hud.PropBtnTrans.Get();
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* home = hud.transform();
+    const engine::Vec3 at = panel->Position();
+    for (const bool byPress : {true, false}) {
+        SCOPED_TRACE(byPress);
+        hud.ShowGuidePanel(true);
+        ASSERT_TRUE(hud.m_UsePropGuide->ActiveSelf());
+        EXPECT_EQ(panel->Parent(), hud.m_UsePropGuide->transform());
+        EXPECT_NEAR(panel->Position().x, at.x, 1e-3f);
+        EXPECT_NEAR(panel->Position().y, at.y, 1e-3f);
+        if (byPress) {
+            engine::Input::InjectPress(0, {540, 1200});
+            Frames(1);
+            engine::Input::InjectRelease(0);
+            Frames(1);
+        } else {
+            StartLevel(5);
+        }
+        EXPECT_FALSE(hud.m_UsePropGuide->ActiveSelf());
+        EXPECT_EQ(panel->Parent(), home);
+    }
+}
+
 TEST_F(GameScreensTest, BoxButtonFollowsTheBoxSwitch) {
     LoadGame();
     auto* frame = Find<Zeph::UIGameMain>();
