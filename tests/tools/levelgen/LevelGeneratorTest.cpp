@@ -1,5 +1,7 @@
 // The level generator: the same rows from the same recipe, one row regenerated alone, every row passing
 // the validator, and the editor's copy form.
+
+#include "tools/levelgen/lib/Certification.h"
 #include "tools/levelgen/lib/LevelGenerator.h"
 
 #include "board/LevelValidator.h"
@@ -73,7 +75,7 @@ TEST(LevelGeneratorTest, RecipesAndTablesReadBackAsWritten) {
     EXPECT_THROW((void)ParseRecipe("{\"seed\": 1"), std::exception);
 }
 
-// The shipped table is what the shipped recipe makes.
+// The shipped table is what the shipped recipe makes, with the certified ball counts beside it.
 TEST(LevelGeneratorTest, TheShippedTableIsTheRecipes) {
     const std::string root = ZEPH_SOURCE_DIR;
     auto read = [](const std::string& path) {
@@ -84,7 +86,9 @@ TEST(LevelGeneratorTest, TheShippedTableIsTheRecipes) {
     };
     Recipe recipe = ParseRecipe(read(root + "/tools/levelgen/levels.json"));
     EXPECT_EQ(recipe.levels, 300);
-    EXPECT_EQ(TableText(GenerateTable(recipe)), read(root + "/assets/CSVRoot/CSVLevel.csv"));
+    std::vector<LevelRow> rows = GenerateTable(recipe);
+    UseCertifiedBallNums(rows, ParseCertification(read(root + "/tools/levelgen/certified.csv")));
+    EXPECT_EQ(TableText(rows), read(root + "/assets/CSVRoot/CSVLevel.csv"));
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 //   zeph_levelgen generate RECIPE TABLE LEVEL     that row alone, the other rows of TABLE kept
 //   zeph_levelgen next RECIPE TABLE LEVEL         that row's next attempt (a row the bot refused)
 //   zeph_levelgen check TABLE                     every fault of the table; exits 1 when there is one
-// Attempts that failed the checks are moved on and written back to RECIPE.
+//   zeph_levelgen certified RECIPE TABLE RESULTS [PART...]
+//                                                 PARTs' certificates merged into RESULTS, their attempts
+//                                                 into RECIPE, and TABLE made again; exits 1 when RESULTS
+//                                                 holds a level that was not certified
+// Attempts that failed the checks are moved on and written back to RECIPE. The ball counts come from the
+// certificates in "certified.csv" beside RECIPE, for the rows whose attempt they certified.
 
 #include "board/LevelValidator.h"
+#include "tools/levelgen/lib/Certification.h"
 #include "tools/levelgen/lib/LevelGenerator.h"
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,9 +40,65 @@ bool WriteFile(const std::string& path, const std::string& text) {
 }
 
 int Usage() {
-    std::fputs("usage: zeph_levelgen generate RECIPE TABLE [LEVEL] | next RECIPE TABLE LEVEL | check TABLE\n",
-               stderr);
+    std::fputs(
+        "usage: zeph_levelgen generate RECIPE TABLE [LEVEL] | next RECIPE TABLE LEVEL | check TABLE |\n"
+        "       certified RECIPE TABLE RESULTS [PART...]\n",
+        stderr);
     return 2;
+}
+
+std::string ResultsBeside(const std::string& recipePath) {
+    return (std::filesystem::path(recipePath).parent_path() / "certified.csv").string();
+}
+
+// The certificates of a results file; none when it does not exist.
+std::vector<zeph::levelgen::Certification> ReadCertificates(const std::string& path) {
+    std::string text;
+    if (!ReadFile(path, text)) return {};
+    return zeph::levelgen::ParseCertification(text);
+}
+
+int Check(const std::string& tablePath);
+
+int Certified(int argc, char** argv) {
+    using namespace zeph::levelgen;
+    const std::string recipePath = argv[2], tablePath = argv[3], resultsPath = argv[4];
+    std::string recipeText;
+    if (!ReadFile(recipePath, recipeText)) {
+        std::fprintf(stderr, "zeph_levelgen: cannot read %s\n", recipePath.c_str());
+        return 1;
+    }
+    Recipe recipe = ParseRecipe(recipeText);
+    std::vector<Certification> results = ReadCertificates(resultsPath);
+    for (int i = 5; i < argc; ++i) {
+        std::string part;
+        if (!ReadFile(argv[i], part)) {
+            std::fprintf(stderr, "zeph_levelgen: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        // The parts are results lines without the header.
+        MergeCertification(results,
+                           ParseCertification("level,attempt,ballNum,wins,measured,played\n" + part));
+    }
+    int uncertified = 0;
+    for (const Certification& c : results) {
+        if (c.Certified()) {
+            recipe.attempts[c.level] = c.attempt;
+        } else {
+            std::printf("level %d: not certified (attempts from %d)\n", c.level, c.attempt);
+            ++uncertified;
+        }
+    }
+    std::vector<LevelRow> rows = GenerateTable(recipe);
+    UseCertifiedBallNums(rows, results);
+    if (!WriteFile(resultsPath, CertificationText(results)) || !WriteFile(recipePath, RecipeText(recipe)) ||
+        !WriteFile(tablePath, TableText(rows))) {
+        std::fprintf(stderr, "zeph_levelgen: cannot write %s, %s or %s\n", resultsPath.c_str(),
+                     recipePath.c_str(), tablePath.c_str());
+        return 1;
+    }
+    const int checked = Check(tablePath);
+    return uncertified > 0 ? 1 : checked;
 }
 
 int Check(const std::string& tablePath) {
@@ -57,6 +120,15 @@ int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string command = argv[1];
     if (command == "check") return argc == 3 ? Check(argv[2]) : Usage();
+    if (command == "certified") {
+        if (argc < 5) return Usage();
+        try {
+            return Certified(argc, argv);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "zeph_levelgen: %s: %s\n", argv[2], e.what());
+            return 1;
+        }
+    }
     if ((command != "generate" && command != "next") || argc < 4 || argc > 5) return Usage();
     const std::string recipePath = argv[2];
     const std::string tablePath = argv[3];
@@ -75,9 +147,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         Recipe recipe = ParseRecipe(recipeText);
+        const std::vector<Certification> certified = ReadCertificates(ResultsBeside(recipePath));
         std::vector<LevelRow> rows;
         if (level < 0) {
             rows = GenerateTable(recipe);
+            UseCertifiedBallNums(rows, certified);
         } else {
             std::string tableText;
             if (!ReadFile(tablePath, tableText)) {
@@ -90,7 +164,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const int from = recipe.AttemptOf(level) + (command == "next" ? 1 : 0);
-            LevelRow row = GenerateRow(recipe.seed, level, from);
+            std::vector<LevelRow> regenerated{GenerateRow(recipe.seed, level, from)};
+            UseCertifiedBallNums(regenerated, certified);
+            const LevelRow& row = regenerated.front();
             recipe.attempts[level] = row.attempt;
             for (LevelRow& r : rows)
                 if (r.level == level) r = row;
