@@ -26,6 +26,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenRandom.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/widgets/InputField.h"
 
@@ -74,6 +75,8 @@ int StartEngine(const RunOptions& options) {
 
     if (options.seed) {
         Random::Seed(*options.seed);
+        // The tweens' own source too (shakes): a replay with the same seed moves the camera the same way.
+        TweenRandom::Seed(static_cast<std::uint32_t>(*options.seed));
     } else {
         Random::SeedFromSystem();
     }

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/scene/CameraComponent.h"
+#include "engine/tween/TweenRandom.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
@@ -49,11 +50,12 @@ std::optional<engine::Vec2> PressPoint(engine::Transform* t) {
                         engine::UI::ScreenSize().y - (bounds.y + bounds.height * 0.5f)};
 }
 
-// The press point of the close button of an open window that asks for an ad; none when no such window is
-// open (with the window stand-in there is none to see).
+// The press point of the close button of an open window that covers the board and that the bot turns
+// down (those that ask for an ad, and the daily sign-in); none when no such window is open (with the
+// window stand-in there is none to see).
 std::optional<engine::Vec2> RefusalPoint() {
     static constexpr std::pair<std::string_view, std::string_view> kRefusals[] = {
-        {"UIPopBoxAd", "btnNo"}, {"UIGameAddBall", "closeBtn"}};
+        {"UIPopBoxAd", "btnNo"}, {"UIGameAddBall", "closeBtn"}, {"UIGameSignIn", "btnClose"}};
     for (engine::Transform* root : engine::SceneManager::ActiveScene().Roots())
         for (const auto& [window, button] : kRefusals)
             if (engine::Transform* open = FindActive(root, window))
@@ -191,6 +193,8 @@ void AutoplayRun::StartLevel(int level) {
     // Each level its own seeds, so that a level plays the same alone or in a range.
     const std::uint64_t mixed = seed_ * 1000003ull + static_cast<std::uint64_t>(level);
     engine::Random::Seed(mixed);
+    // The camera's shakes too: the bot's pointer goes through the camera, shaken or not.
+    engine::TweenRandom::Seed(static_cast<std::uint32_t>(mixed));
     MyRandom::SetSeed(static_cast<std::int32_t>(mixed & 0x7fffffff));
     bot_.emplace(static_cast<std::uint32_t>(mixed * 2654435761ull));
     engine::Input::Reset();
@@ -246,8 +250,8 @@ void AutoplayRun::Drive() {
         manager->SetGameStatus(GameStatus::gameover);
         return;
     }
-    // A window that asks for an ad covers the board (the box ad after a red bag, the add-balls offer):
-    // the bot refuses it by its close button, once that shows.
+    // A window covers the board (the box ad after a red bag, the add-balls offer, the daily sign-in): the
+    // bot closes it by its close button, once that shows.
     if (phase_ == Phase::Waiting && ++stuckFrames_ % 30 == 0)
         if (const std::optional<engine::Vec2> at = RefusalPoint()) {
             engine::Input::InjectPress(0, {at->x, at->y});
