@@ -1,5 +1,6 @@
 #include "board/ComboCtrl.h"
 
+#include "board/IComboBanner.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -26,7 +27,7 @@ void ComboCtrl::Synthesis() {
     checkTime = 1.0f;
     if (comboCounter > 1)
         if (engine::GameObject* banner = uiCombo.Get())
-            banner->SendMessage("Combo", {}, engine::SendMessageOptions::DontRequireReceiver);
+            if (IComboBanner* combo = banner->GetComponent<IComboBanner>()) combo->Combo();
 }
 
 }  // namespace zeph

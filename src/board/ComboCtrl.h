@@ -1,6 +1,6 @@
 #pragma once
 // ComboCtrl: counts the syntheses that follow each other within a second and, from the second one on,
-// plays the animated combo banner (its object's "Combo" method).
+// plays the animated combo banner (the IComboBanner on `uiCombo`, hidden or not).
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

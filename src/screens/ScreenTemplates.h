@@ -26,6 +26,13 @@ void RegisterWithdrawResultTemplates();
 void RegisterHomeTemplates();
 // The withdrawal screen, its account form and the withdrawal guide; called by RegisterCashTemplates.
 void RegisterWithdrawTemplates();
+// "UIPopScore", the rating popup.
+void RegisterHintTemplates();
+
+// The aiming guides on the display's hints of the first two levels.
+void AddShootGuides(engine::GameObject* first, engine::GameObject* second);
+// The combo banner under the display, with the board's combo counter that plays it.
+engine::GameObject* BuildComboBanner(engine::Transform* hud);
 
 // The cash layer (red-bag controller, balance display, flying box, toast host) over the windows.
 engine::GameObject* BuildCashLayer(engine::Transform* parent);

@@ -26,6 +26,7 @@
 #include "i18n/TextKeys.h"
 #include "progress/DataSaveManager.h"
 #include "screens/LaterWindows.h"
+#include "screens/ShootBallGuide.h"
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameSetting.h"
 #include "screens/UIManager.h"
@@ -290,9 +291,15 @@ void UIGameMain::ShowGuidePanel(bool show) {
     GameObject* hint = HintOf(GameData::I().mLv);
     if (!hint) return;
     hint->SetActive(show);
+    if (ShootBallGuide* guide = hint->GetComponent<ShootBallGuide>()) {
+        if (show)
+            guide->TweenEffect();
+        else
+            guide->StopEffect();
+        return;
+    }
     engine::Tweens::Kill(hint);
-    // The prop guide moves the prop panel itself; the other hints pulse (their own motions come with
-    // their guide components).
+    // The prop guide moves the prop panel itself; the other hints pulse.
     if (auto* propGuide = hint->GetComponent<UsePropGuide>()) {
         if (show) {
             propGuide->TweenBtn();
@@ -312,6 +319,7 @@ void UIGameMain::HideGuides() {
             engine::Tweens::Kill(hint);
             // The prop panel must not stay inside a hidden hint.
             if (auto* propGuide = hint->GetComponent<UsePropGuide>()) propGuide->ResetBtnTween();
+            if (ShootBallGuide* guide = hint->GetComponent<ShootBallGuide>()) guide->StopEffect();
             hint->SetActive(false);
         }
     }

@@ -214,6 +214,8 @@ GameObject* BuildHud(Transform* parent) {
     propGuide->PropBtnTrans = panel->transform();
     propGuide->PropBtnTransPanel = t;
     propGuide->PropBtnTransPanel_Guide = main->m_UsePropGuide->transform();
+    AddShootGuides(main->m_ShootBallGuide.Get(), main->m_ShootRefringenceBallGuide.Get());
+    BuildComboBanner(t);
     RectTransform* combo = At("comboTip", t, 540, 1400, 700, 150);
     engine::Image* banner = sb::Picture(combo, "ribbon");
     banner->raycastTarget = false;
@@ -368,6 +370,7 @@ GameObject* BuildRoot(Transform* parent) {
     // The withdrawal windows the cash layer opens.
     for (const char* name : {"UIRBWithdrawCash", "UIRBWithdraw", "UIGuideTutorial"})
         host->mTemplateList.emplace_back(name);
+    host->mTemplateList.emplace_back("UIPopScore");
     // The session's pop-ups open here once scene "Game" holds the host; its toasts use the game's roots.
     for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
         host->mTemplateList.emplace_back(popup);
@@ -392,6 +395,7 @@ void RegisterScreenTemplates() {
     engine::Templates::Register("UIGameOver", BuildOver);
     RegisterSettingTemplates();
     RegisterHomeTemplates();
+    RegisterHintTemplates();
     RegisterProgressTemplates();
     RegisterCashTemplates();
     RegisterWithdrawResultTemplates();

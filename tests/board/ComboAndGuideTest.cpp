@@ -6,6 +6,7 @@
 #include "QelUI/UIPopAnimate.h"
 #include "board/ComboCtrl.h"
 #include "board/ComboTip.h"
+#include "board/IComboBanner.h"
 #include "board/UsePropGuide.h"
 #include "engine/core/MethodTable.h"
 #include "engine/scene/AtlasCache.h"
@@ -21,10 +22,10 @@ namespace {
 using testing::GameSceneTest;
 
 // Stands in for the animated combo banner: counts its plays.
-class BannerProbe : public engine::ComponentT<BannerProbe> {
+class BannerProbe : public engine::ComponentT<BannerProbe>, public IComboBanner {
   public:
     int plays = 0;
-    void Combo() { ++plays; }
+    void Combo() override { ++plays; }
     static void RegisterMethods(engine::MethodTable<BannerProbe>& t) { t.Add("Combo", &BannerProbe::Combo); }
 };
 

@@ -100,6 +100,7 @@ TEST_F(TemplateContractTest, HandlersFindTheirButtons) {
         {"UIGameTask", {"btnClose", "box0", "box1", "box2", "box3"}},
         {"UIGameSignIn", {"btnClose", "SignInBtn"}},
         {"UIMain", {"gameBtn", "iconBtn", "taskBtn", "signInBtn", "moreBtn", "cashBtn"}},
+        {"UIPopScore", {"star1", "star2", "star3", "star4", "star5"}},
     };
     for (const Case& c : cases) {
         GameObject* root = Build(c.templateName);
