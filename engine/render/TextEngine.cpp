@@ -249,8 +249,8 @@ void TextEngine::Place(const TextSettings& settings, int size, Vec2 box, const s
     out.quads.insert(out.quads.end(), faceQuads_.begin(), faceQuads_.end());
 }
 
-void TextLayout::AppendTo(DrawList& list, const DrawState& state, const Affine2& toScreen,
-                          float alpha) const {
+void TextLayout::AppendTo(DrawList& list, const DrawState& state, const Affine2& toScreen, float alpha,
+                          float outlineAlpha) const {
     thread_local Mesh mesh;
     mesh.Clear();
     const Texture* current = nullptr;
@@ -261,7 +261,8 @@ void TextLayout::AppendTo(DrawList& list, const DrawState& state, const Affine2&
         }
         current = q.texture;
         Colour c = q.colour;
-        c.a *= alpha;
+        // A shadow is cast by the outline when there is one (otherwise outlineAlpha is 1).
+        c.a *= q.layer == GlyphLayer::Face ? alpha : alpha * outlineAlpha;
         mesh.AddQuad({q.corners[0], {q.uv.x, q.uv.YMax()}, c}, {q.corners[1], {q.uv.XMax(), q.uv.YMax()}, c},
                      {q.corners[2], {q.uv.XMax(), q.uv.y}, c}, {q.corners[3], {q.uv.x, q.uv.y}, c});
     }

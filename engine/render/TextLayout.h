@@ -89,7 +89,10 @@ struct TextLayout {
 
     // Adds the quads mapped through `toScreen`, one item per run of quads on the same glyph page.
     // `alpha` fades the whole text.
-    void AppendTo(DrawList& list, const DrawState& state, const Affine2& toScreen, float alpha = 1.0f) const;
+    // `outlineAlpha` further fades the outline quads and the shadow they cast (an outline's own fade,
+    // applied when drawing so that it does not lay the text out again); 1 for a text without an outline.
+    void AppendTo(DrawList& list, const DrawState& state, const Affine2& toScreen, float alpha = 1.0f,
+                  float outlineAlpha = 1.0f) const;
 };
 
 }  // namespace zeph::engine

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zeph {
 
@@ -34,10 +35,9 @@ namespace {
 
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
 
-std::shared_ptr<const engine::Sprite> UiSprite(const char* name) {
-    for (const char* atlas : {"art/screens", "art/ui"})
-        if (auto sprite = engine::AtlasCache::GetSprite(atlas, name))
-            return std::make_shared<const engine::Sprite>(std::move(*sprite));
+std::shared_ptr<const engine::Sprite> UiSprite(const char* atlas, const char* name) {
+    if (auto sprite = engine::AtlasCache::GetSprite(atlas, name))
+        return std::make_shared<const engine::Sprite>(std::move(*sprite));
     return nullptr;
 }
 
@@ -126,7 +126,7 @@ GameObject* BuildComboBanner(Transform* hud) {
     burst.rateOverTime = 0;
     burst.bursts = {engine::ParticleBurst{0.0f, 24, 1, 0.01f}};
     light->AddComponent<engine::ParticleSystem>(burst);
-    light->AddComponent<engine::UIParticleRenderer>()->sprite = UiSprite("particle_sparkle");
+    light->AddComponent<engine::UIParticleRenderer>()->sprite = UiSprite("art/ui", "particle_sparkle");
     combo->psLight = light->GetComponent<engine::ParticleSystem>();
     RectTransform* pictureRect = sb::Rect("picture", root->transform(), 0, 0, 700, 170);
     engine::Image* picture = sb::Picture(pictureRect, "ribbon");
@@ -136,8 +136,9 @@ GameObject* BuildComboBanner(Transform* hud) {
     auto* frames = picture->gameObject()->AddComponent<UIFrameIndex>();
     frames->lockedSize = true;
     frames->targetImage = picture;
-    for (const char* name : {"ribbon", "button", "tile"})
-        if (auto sprite = UiSprite(name)) frames->sprites.push_back(sprite);
+    for (const auto& [atlas, name] : {std::pair{"art/screens", "ribbon"}, std::pair{"art/ui", "button"},
+                                      std::pair{"art/screens", "tile"}})
+        if (auto sprite = UiSprite(atlas, name)) frames->sprites.push_back(sprite);
     combo->uIFrameIndex = frames;
     // The board's combo counter plays the banner from the second merge within a second.
     GameObject* counter = GameObject::Create("ComboCtrl", hud);

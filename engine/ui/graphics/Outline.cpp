@@ -22,7 +22,9 @@ void Outline::ApplyTo(TextSettings& settings) const {
     const float width =
         std::isfinite(reach) ? std::min(static_cast<float>(RoundHalfEven(reach)), 64.0f) : 0.0f;
     settings.outline.enabled = width > 0.0f;
-    settings.outline.colour = effectColor;
+    // Its alpha is applied when drawing (Text::OutlineAlpha), so that a fading outline is not laid out
+    // again every frame.
+    settings.outline.colour = effectColor.WithAlpha(1.0f);
     settings.outline.width = static_cast<int>(width);
 }
 

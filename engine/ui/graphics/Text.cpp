@@ -69,12 +69,28 @@ void Text::Populate(const ui_detail::DrawContext& context) const {
     const TextLayout& layout = Layout();
     const float alpha = DrawColor(context.groupAlpha).a;
     const Vec2 origin = rt->rect().min();
+    const float outlineAlpha = OutlineAlpha();
     if (ApplyMeshEffects(layout)) {
         effected_.AppendTo(*context.list, context.state, context.toScreen * Affine2::Translation(origin),
-                           alpha);
+                           alpha, outlineAlpha);
         return;
     }
-    cache_.Draw(*context.list, context.state, context.toScreen, origin, alpha);
+    cache_.Draw(*context.list, context.state, context.toScreen, origin, outlineAlpha, alpha);
+}
+
+float Text::OutlineAlpha() const {
+    // The last enabled outline wins, as it does in Settings.
+    float a = 1.0f;
+    const GameObject* go = gameObject();
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        const Component* c = go->GetComponentAt(i);
+        const auto* outline = c != nullptr ? c->As<Outline>() : nullptr;
+        if (outline == nullptr || !outline->IsActiveAndEnabled()) continue;
+        TextSettings probe;
+        outline->ApplyTo(probe);
+        if (probe.outline.enabled) a = outline->effectColor.a;  // a ring it draws
+    }
+    return a;
 }
 
 float Text::preferredWidth() const {

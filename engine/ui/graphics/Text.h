@@ -49,6 +49,8 @@ class Text : public ComponentT<Text, Graphic>, public ILayoutElement {
   private:
     [[nodiscard]] TextSettings Settings() const;
     [[nodiscard]] std::string_view ShownLanguage() const;
+    // The alpha of its enabled outline (1 without one), applied to the outline when drawing.
+    [[nodiscard]] float OutlineAlpha() const;
     // Runs the mesh effects on a copy of the layout; false when the object has none.
     bool ApplyMeshEffects(const TextLayout& layout) const;
     mutable ui_detail::TextCache cache_;

@@ -44,9 +44,9 @@ const TextLayout& TextCache::Layout(std::string_view text, std::string_view lang
 }
 
 void TextCache::Draw(DrawList& list, const DrawState& state, const Affine2& toScreen, Vec2 origin,
-                     float alpha) const {
+                     float outlineAlpha, float alpha) const {
     if (!valid_) return;
-    layout_.AppendTo(list, state, toScreen * Affine2::Translation(origin), alpha);
+    layout_.AppendTo(list, state, toScreen * Affine2::Translation(origin), alpha, outlineAlpha);
 }
 
 }  // namespace zeph::engine::ui_detail

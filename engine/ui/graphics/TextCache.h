@@ -20,7 +20,7 @@ class TextCache {
                              TextSettings settings, Vec2 box);
     // Appends the last layout; `origin` is the local point where the layout's box has its bottom-left.
     void Draw(DrawList& list, const DrawState& state, const Affine2& toScreen, Vec2 origin,
-              float alpha) const;
+              float outlineAlpha, float alpha) const;
 
   private:
     TextLayout layout_;
