@@ -218,7 +218,7 @@ void UIRBGainRedBag::Collect() {
         }
     }
     if (CoinFGain > 0) {
-        FRBAccountManager::AddValue();
+        FRBAccountManager::Instance().AddValue();
         if (ctr) {
             engine::Vec3 from = transform()->Position();
             from.y -= kFlyOffset;
