@@ -16,6 +16,8 @@ void RegisterTipTemplates();
 // The session's pop-ups: "UIRestartAPP", "UIPopProhibit", "UIAdLoadingTip", "UIResetLogin".
 void RegisterSessionTemplates();
 void RegisterCashTemplates();
+// "Zeph.UIGameWin", the practice balance's win window.
+void RegisterPracticeTemplates();
 // "UIGameSetting" and "UIUserSetting".
 void RegisterSettingTemplates();
 // The daily-reward windows: "UIGameTask" and "UIGameSignIn".

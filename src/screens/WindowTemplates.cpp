@@ -365,6 +365,7 @@ GameObject* BuildRoot(Transform* parent) {
                            "UIGameSignIn",        "UIReceiveTip",  "UIPopBoxAd",    "UIRBGainRedBag",
                            "UIPopProductReferral"};
     host->mTemplateList.emplace_back("UIGameTask");
+    host->mTemplateList.emplace_back("Zeph.UIGameWin");
     for (const char* window : {"UIWithdrawSuccess", "UIWithdrawRecord", "UISwitchRegin"})
         host->mTemplateList.emplace_back(window);
     // The withdrawal windows the cash layer opens.
@@ -399,6 +400,7 @@ void RegisterScreenTemplates() {
     RegisterProgressTemplates();
     RegisterCashTemplates();
     RegisterWithdrawResultTemplates();
+    RegisterPracticeTemplates();
 }
 
 }  // namespace zeph

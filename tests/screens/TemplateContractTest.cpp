@@ -44,6 +44,7 @@
 #include "screens/UIRestartAPP.h"
 #include "screens/UIUserSetting.h"
 #include "screens/ZephUIGameMain.h"
+#include "screens/ZephUIGameWin.h"
 
 #include <string>
 #include <vector>
@@ -281,6 +282,7 @@ TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHidi
     ExpectTemplate<UIReceiveTip>(*host, "UIReceiveTip");
     ExpectTemplate<UIPopBoxAd>(*host, "UIPopBoxAd");
     ExpectTemplate<UIRBGainRedBag>(*host, "UIRBGainRedBag");
+    ExpectTemplate<Zeph::UIGameWin>(*host, "Zeph.UIGameWin");
     ExpectTemplate<UIPopProductReferral>(*host, "UIPopProductReferral");
     ExpectTemplate<UIWithdrawSuccess>(*host, "UIWithdrawSuccess");
     ExpectTemplate<UIWithdrawRecord>(*host, "UIWithdrawRecord");
