@@ -67,4 +67,12 @@ void CashWindows::RefreshWithdrawRecord() {
     if (Current().refreshWithdrawRecord) Current().refreshWithdrawRecord();
 }
 
+void CashWindows::OpenPracticeWithdraw() {
+    if (Current().openPracticeWithdraw) {
+        Current().openPracticeWithdraw();
+    } else {
+        LogOnce("UIFRBWithdraw", "the practice withdraw window without a window host");
+    }
+}
+
 }  // namespace zeph

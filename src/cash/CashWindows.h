@@ -1,8 +1,8 @@
 #pragma once
 // CashWindows: the windows that the cash layer's components open but that live with the window host of
 // the game screens (the gain popup, the withdrawal screen and its form, result window, record list and
-// country switch, the withdrawal guide). The scene that holds the host installs the openers; until then
-// each opening is logged once and skipped.
+// country switch, the withdrawal guide, the practice withdraw window). The scene that holds the host
+// installs the openers; until then each opening is logged once and skipped.
 
 #include "online/records/ChangeCountryData.h"
 #include "online/records/RewardData.h"
@@ -28,6 +28,7 @@ struct CashWindows {
     std::function<void(const ChangeCountryListData&, const std::string&)> openSwitchRegion;
     // An open record list asks for its records again (after a withdrawal whose outcome is unknown).
     std::function<void()> refreshWithdrawRecord;
+    std::function<void()> openPracticeWithdraw;  // the practice balance's withdraw window
 
     static CashWindows& Current();
     static void OpenGainPopup(const std::optional<RewardResponseData>& reply);
@@ -39,6 +40,7 @@ struct CashWindows {
     static void OpenWithdrawRecord();
     static void OpenSwitchRegion(const ChangeCountryListData& list, const std::string& countryCode);
     static void RefreshWithdrawRecord();
+    static void OpenPracticeWithdraw();
 };
 
 }  // namespace zeph

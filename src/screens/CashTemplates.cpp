@@ -258,6 +258,7 @@ GameObject* BuildCashLayer(Transform* parent) {
     RectTransform* top = sb::Rect("uiTop", layer->transform(), 0, 1080, 1000, 160);
     ctr->uiTop = top->transform();
     BuildBalance(top->transform(), ctr);
+    BuildPracticeWidget(top->transform());
     BuildFlyingBox(layer->transform());
     ctr->trsEffectRoot = sb::Full("EffectRoot", layer->transform())->transform();
     BuildToastHost(layer->transform());
@@ -283,6 +284,7 @@ void InstallCashWindows() {
             popup->Open(1, 0, reply);
     };
     InstallWithdrawWindows();
+    InstallPracticeWindows();
 }
 
 }  // namespace zeph

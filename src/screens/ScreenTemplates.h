@@ -16,8 +16,11 @@ void RegisterTipTemplates();
 // The session's pop-ups: "UIRestartAPP", "UIPopProhibit", "UIAdLoadingTip", "UIResetLogin".
 void RegisterSessionTemplates();
 void RegisterCashTemplates();
-// "Zeph.UIGameWin", the practice balance's win window.
+// The practice balance's windows: "Zeph.UIGameWin" (its win window) and "UIFRBWithdraw".
 void RegisterPracticeTemplates();
+// The practice balance's widget, under the cash layer's top row, and the opener of its window.
+engine::GameObject* BuildPracticeWidget(engine::Transform* top);
+void InstallPracticeWindows();
 // "UIGameSetting" and "UIUserSetting".
 void RegisterSettingTemplates();
 // The daily-reward windows: "UIGameTask" and "UIGameSignIn".

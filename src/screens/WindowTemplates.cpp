@@ -366,6 +366,7 @@ GameObject* BuildRoot(Transform* parent) {
                            "UIPopProductReferral"};
     host->mTemplateList.emplace_back("UIGameTask");
     host->mTemplateList.emplace_back("Zeph.UIGameWin");
+    host->mTemplateList.emplace_back("UIFRBWithdraw");
     for (const char* window : {"UIWithdrawSuccess", "UIWithdrawRecord", "UISwitchRegin"})
         host->mTemplateList.emplace_back(window);
     // The withdrawal windows the cash layer opens.

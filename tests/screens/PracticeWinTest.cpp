@@ -1,9 +1,16 @@
-// The practice balance's win window in scene "Game": the grant it shows, the delayed button row, the
-// banner, its three buttons, and the toast of a failed video.
+// The practice balance's screens in scene "Game": its widget (shown only while earning, its number,
+// bar, gain and withdraw window) and its win window (the grant it shows, the delayed button row, the
+// banner, its three buttons, and the toast of a failed video).
 
 #include "GameScreensFixture.h"
+#include "QelUtils/QelEvents/GlobalEvent.h"
 #include "ads/PassLvAdManager.h"
 #include "cash/FRBAccountManager.h"
+#include "cash/FRBInfoRoot.h"
+#include "cash/OSRpCtr.h"
+#include "cash/UIFRBWithdraw.h"
+#include "cash/UIFRBWithdrawCashItem.h"
+#include "cash/UIFlyTipRoot.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
 #include "i18n/I18N.h"
@@ -33,6 +40,92 @@ class PracticeWinTest : public GameScreensFixture {
     }
     int closes = 0;
 };
+
+class PracticeWidgetTest : public GameScreensFixture {
+  protected:
+    void TearDown() override {
+        FRBAccountManager::Destroy();
+        GameScreensFixture::TearDown();
+    }
+    static FRBInfoRoot* Load(bool earning, int balance) {
+        FRBAccountManager::Destroy();
+        if (balance > 0) FRBAccountManager::Instance().Load("{\"balance\":" + std::to_string(balance) + "}");
+        OSGameManager::EnsureSessionObject();
+        OSGameManager::I()->earningSwitch = earning;
+        LoadGame();
+        Frames(2);
+        return OSRpCtr::I()->gameObject()->GetComponentInChildren<FRBInfoRoot>(true);
+    }
+    static std::string FlyText(FRBInfoRoot* info) { return info->goFlyTipRoot->txtInfo->text; }
+};
+
+TEST_F(PracticeWidgetTest, ShowsTheBalanceItsBarAndTheWithdrawWindow) {
+    FRBInfoRoot* info = Load(true, 4321);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->gameObject()->ActiveSelf());
+    EXPECT_EQ(info->txtFRB->text, "$4321");
+    EXPECT_FLOAT_EQ(info->bar->fillAmount(), 0.4321f);
+    // The first refresh flies the whole balance as a gain.
+    EXPECT_EQ(FlyText(info), "+4321");
+    Frames(8);  // the widget's buttons answer once bound
+    ClickNamed(info, "btnWithdraw");
+    Frames(1);
+    auto* window = UIManager::Instance()->GetComponentInChildren<UIFRBWithdraw>(false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->barTxt->text, "4321/10000");
+    EXPECT_FLOAT_EQ(window->bar->fillAmount(), 0.4321f);
+    Frames(8);
+    ClickNamed(window, "btnInComplete");
+    Frames(60);
+    EXPECT_FALSE(window->gameObject()->ActiveSelf());
+}
+
+TEST_F(PracticeWidgetTest, AFreshAccountShowsNothingGainedAndEqualRefreshesGainOnce) {
+    FRBInfoRoot* info = Load(true, 0);
+    EXPECT_EQ(info->txtFRB->text, "$0");
+    EXPECT_FLOAT_EQ(info->bar->fillAmount(), 0.0f);
+    EXPECT_EQ(info->goFlyTipRoot->txtInfo->text, "");
+    FRBAccountManager::Instance().Load(R"({"balance":120})");
+    GlobalEvent::Dispatcher("FRB_Refresh");
+    EXPECT_EQ(FlyText(info), "+120");
+    info->goFlyTipRoot->txtInfo->text = "";
+    GlobalEvent::Dispatcher("FRB_Refresh");
+    EXPECT_EQ(FlyText(info), "");  // unchanged: no second gain
+    FRBAccountManager::Instance().Load(R"({"balance":100})");
+    GlobalEvent::Dispatcher("FRB_Refresh");
+    EXPECT_EQ(FlyText(info), "-20");  // a decrease has no plus sign
+    EXPECT_EQ(info->txtFRB->text, "$100");
+}
+
+TEST_F(PracticeWidgetTest, WithEarningOffTheWidgetHidesAndStopsListening) {
+    FRBInfoRoot* info = Load(false, 4321);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->gameObject()->ActiveSelf());
+    GlobalEvent::Dispatcher("FRB_Refresh");
+    EXPECT_FALSE(info->gameObject()->ActiveSelf());
+    EXPECT_EQ(info->LastShown(), 0);
+}
+
+TEST(PracticeWithdrawItem, ReadsHtmlColoursAndGivesGreyOtherwise) {
+    const engine::UiColor grey{0.705f, 0.705f, 0.705f, 1};
+    struct Case {
+        const char* text;
+        engine::UiColor colour;
+    } cases[] = {{"#FF8000", {1, 128 / 255.0f, 0, 1}},
+                 {"#ff8000", {1, 128 / 255.0f, 0, 1}},
+                 {"FF8000", grey},
+                 {"#GG0000", grey},
+                 {"#FF80", grey},
+                 {"", grey},
+                 {"#-10000", grey}};
+    for (const Case& c : cases) {
+        const engine::UiColor got = UIFRBWithdrawCashItem::htmlToColor(c.text);
+        EXPECT_NEAR(got.r, c.colour.r, 1e-5f) << c.text;
+        EXPECT_NEAR(got.g, c.colour.g, 1e-5f) << c.text;
+        EXPECT_NEAR(got.b, c.colour.b, 1e-5f) << c.text;
+        EXPECT_EQ(got.a, 1.0f) << c.text;
+    }
+}
 
 TEST_F(PracticeWinTest, OpeningShowsTheNextGrantWithABannerAndTheButtonsASecondLater) {
     Zeph::UIGameWin* win = Open();
