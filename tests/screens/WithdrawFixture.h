@@ -175,8 +175,11 @@ class WithdrawFixture : public GameScreensFixture {
             texts.push_back(tip->txtInfo ? tip->txtInfo->text : std::string());
         return texts;
     }
-    // Whether a session toast (a server notice) shows `text` now.
+    // Whether a session toast (a server notice) shows `text` now: a red-bag toast where the scene has
+    // their host, else the tips' toast.
     static bool NoticeShown(std::string_view text) {
+        for (const std::string& toast : Toasts())
+            if (toast == text) return true;
         for (engine::GameObject* root : engine::SceneManager::ActiveScene().GetRootGameObjects())
             for (MsgTip* tip : root->GetComponentsInChildren<MsgTip>(false))
                 if (tip->txtInfo && tip->txtInfo->text == text) return true;
