@@ -238,14 +238,18 @@ void MaxNetwork::Show(Kind kind, const std::string& unit, const std::string& pla
     });
 }
 
+bool MaxNetwork::Ready(Kind kind, const std::string& unit) const {
+    const auto it = units_.find(kind);
+    if (it == units_.end()) return false;
+    const auto u = it->second.find(unit);
+    return u != it->second.end() && u->second.ready.has_value();
+}
+
 void MaxNetwork::LoadInterstitial(const std::string& unit) {
     Load(Kind::Interstitial, unit);
 }
 bool MaxNetwork::IsInterstitialReady(const std::string& unit) const {
-    const auto it = units_.find(Kind::Interstitial);
-    if (it == units_.end()) return false;
-    const auto u = it->second.find(unit);
-    return u != it->second.end() && u->second.ready.has_value();
+    return Ready(Kind::Interstitial, unit);
 }
 void MaxNetwork::ShowInterstitial(const std::string& unit, const std::string& placement,
                                   const std::string& customData) {
@@ -256,10 +260,7 @@ void MaxNetwork::LoadRewardedAd(const std::string& unit) {
     Load(Kind::Rewarded, unit);
 }
 bool MaxNetwork::IsRewardedAdReady(const std::string& unit) const {
-    const auto it = units_.find(Kind::Rewarded);
-    if (it == units_.end()) return false;
-    const auto u = it->second.find(unit);
-    return u != it->second.end() && u->second.ready.has_value();
+    return Ready(Kind::Rewarded, unit);
 }
 void MaxNetwork::ShowRewardedAd(const std::string& unit, const std::string& placement,
                                 const std::string& customData) {
@@ -270,10 +271,7 @@ void MaxNetwork::LoadRewardedInterstitialAd(const std::string& unit) {
     Load(Kind::RewardedInterstitial, unit);
 }
 bool MaxNetwork::IsRewardedInterstitialAdReady(const std::string& unit) const {
-    const auto it = units_.find(Kind::RewardedInterstitial);
-    if (it == units_.end()) return false;
-    const auto u = it->second.find(unit);
-    return u != it->second.end() && u->second.ready.has_value();
+    return Ready(Kind::RewardedInterstitial, unit);
 }
 void MaxNetwork::ShowRewardedInterstitialAd(const std::string& unit, const std::string& placement,
                                             const std::string& customData) {
@@ -284,10 +282,7 @@ void MaxNetwork::LoadAppOpenAd(const std::string& unit) {
     Load(Kind::AppOpen, unit);
 }
 bool MaxNetwork::IsAppOpenAdReady(const std::string& unit) const {
-    const auto it = units_.find(Kind::AppOpen);
-    if (it == units_.end()) return false;
-    const auto u = it->second.find(unit);
-    return u != it->second.end() && u->second.ready.has_value();
+    return Ready(Kind::AppOpen, unit);
 }
 void MaxNetwork::ShowAppOpenAd(const std::string& unit, const std::string& placement,
                                const std::string& customData) {

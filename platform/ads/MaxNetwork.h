@@ -138,6 +138,7 @@ class MaxNetwork {
     MaxFormatEvents& Events(Kind kind);
     std::map<std::string, Unit>& Units(Kind kind);
     void Load(Kind kind, const std::string& unit);
+    [[nodiscard]] bool Ready(Kind kind, const std::string& unit) const;
     void Show(Kind kind, const std::string& unit, const std::string& placement,
               const std::string& customData);
     void After(int ms, std::function<void()> run);

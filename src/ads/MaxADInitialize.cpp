@@ -4,6 +4,7 @@
 #include "ads/AdEnvironment.h"
 #include "ads/MaxBiddingManager.h"
 #include "ads/OverSeaADBiddingManager.h"
+#include "ads/internal/SessionHooks.h"
 #include "device_analytics/AttributionTracker.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
 #include "device_analytics/TrackEventKeys.h"
@@ -16,22 +17,13 @@
 namespace zeph {
 
 namespace log = engine::log;
+using adsession::ClearEffectiveClick;
+using adsession::Country;
+using adsession::Ta;
 using platform::ads::MaxErrorInfo;
 using platform::ads::MaxNetwork;
 
 namespace {
-
-std::string Country() {
-    return OSGameManager::I() ? OSGameManager::I()->countrycode : std::string();
-}
-
-ThinkingAnalyticsManager* Ta() {
-    return ThinkingAnalyticsManager::I();
-}
-
-void ClearEffectiveClick() {
-    if (OSGameManager* session = OSGameManager::I()) session->isEffectiveClick = false;
-}
 
 void Reported() {
     if (OSGameManager* session = OSGameManager::I()) session->StartReported();

@@ -6,6 +6,7 @@
 #include "ads/OverSeaADBiddingManager.h"
 #include "ads/TopOnBiddingManager.h"
 #include "ads/TopOnNetworkName.h"
+#include "ads/internal/SessionHooks.h"
 #include "device_analytics/AttributionTracker.h"
 #include "device_analytics/DeviceInfo.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
@@ -23,22 +24,13 @@
 namespace zeph {
 
 namespace log = engine::log;
+using adsession::ClearEffectiveClick;
+using adsession::Country;
+using adsession::Ta;
 using platform::ads::TopOnAdEvent;
 using platform::ads::TopOnNetwork;
 
 namespace {
-
-std::string Country() {
-    return OSGameManager::I() ? OSGameManager::I()->countrycode : std::string();
-}
-
-ThinkingAnalyticsManager* Ta() {
-    return ThinkingAnalyticsManager::I();
-}
-
-void ClearEffectiveClick() {
-    if (OSGameManager* session = OSGameManager::I()) session->isEffectiveClick = false;
-}
 
 // The analytics revenue of a fill: its price ÷ 1000; 0 for a fill without a usable price.
 double Revenue(const TopOnAdResult& r) {

@@ -164,6 +164,32 @@ TEST_F(MediationTest, PoolsPublishTheBestAndReloadOnGameTime) {
     EXPECT_EQ(TopAdManager::mPlacementId_interstitial_all, "p35");
 }
 
+TEST_F(MediationTest, AChangedStrategyTakesEffectAtTheNextReload) {
+    Start({{}, {"a", "b"}, {}, {}}, R"({"max": {"initDelayMs": 0, "load": {"loadMs": 100},
+        "units": {"a": {"loads": [{"revenue": 0.02}]}, "b": {"loads": [{"revenue": 0.01}]},
+                  "c": {"loads": [{"revenue": 0.005}]}}}})");
+    MaxBiddingManager& max = MaxBiddingManager::Instance();
+    ASSERT_EQ(ADConfigParam::Instance().CurrentInterstitialAdUnitId, "a");
+    // The new list drops the current unit and adds one: nothing changes until the kind reloads.
+    auto strategy = *OSDataManager::Instance().GetADStrategyResponseData();
+    strategy.data->adConf->MAX_ID->INTERSTITIAL = {"b", "c"};
+    OSDataManager::Instance().SetADStrategyResponseData(strategy);
+    Frames(30);
+    EXPECT_EQ(MaxNetwork::Get().Count("LoadINTER"), 2);
+    max.ReloadInterstitialsAfter(max.reloadAfterShowMs).Forget();
+    Frames(59);
+    EXPECT_EQ(max.inter.pool.count("a"), 1u);
+    Frames(2);
+    // Dropped from the pool at once, still the best until another load completes.
+    EXPECT_EQ(max.inter.pool.count("a"), 0u);
+    EXPECT_DOUBLE_EQ(max.bestInterAd()->Revenue, 0.02);
+    EXPECT_EQ(MaxNetwork::Get().Count("LoadINTER"), 3);  // only the new unit: "b" is pooled and ready
+    Frames(10);
+    EXPECT_EQ(ADConfigParam::Instance().CurrentInterstitialAdUnitId, "b");
+    EXPECT_DOUBLE_EQ(max.bestInterAd()->Revenue, 0.01);
+    EXPECT_EQ(max.inter.pool.count("c"), 1u);
+}
+
 TEST_F(MediationTest, FailingUnitsShareOneReloadEveryElevenSeconds) {
     // Three units that never fill, failing at different moments: over ten minutes each is asked about
     // once per failure pause, not back to back.
