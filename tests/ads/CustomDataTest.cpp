@@ -56,12 +56,11 @@ TEST_F(CustomDataTest, MaxShowsCarryTheShowsRecordAndLogItOnlyWithTheDebugSwitch
         ASSERT_NE(shown, calls.rend());
         const auto members = Members(shown->customData);
         const std::string atid = "guid-" + std::to_string(guids_);
-        EXPECT_EQ(members, (std::vector<std::pair<std::string, nlohmann::json>>{
-                               {"bundle", "com.zeph.test"},
-                               {"vc", 7},
-                               {"atid", atid},
-                               {"ts", ts},
-                               {"androidid", "android-7"}}));
+        EXPECT_EQ(members, (std::vector<std::pair<std::string, nlohmann::json>>{{"bundle", "com.zeph.test"},
+                                                                                {"vc", 7},
+                                                                                {"atid", atid},
+                                                                                {"ts", ts},
+                                                                                {"androidid", "android-7"}}));
         EXPECT_EQ(capture.HasPart("MaxCustomData before encryption"), debug);
         EXPECT_EQ(capture.HasPart("MaxCustomData after encryption"), debug);
         EXPECT_EQ(capture.HasPart("android-7"), debug);
@@ -74,8 +73,9 @@ TEST_F(CustomDataTest, MaxShowsCarryTheShowsRecordAndLogItOnlyWithTheDebugSwitch
 TEST_F(CustomDataTest, TopOnLoadsCarryTheirLoadsGuidInTheExtrasAndTheInterstitialMap) {
     Start({{}, {}, {"pr"}, {"pi"}}, R"({"topon": {"load": {"price": 3, "loadMs": 100}}})");
     const auto calls = TopOnNetwork::Get().Calls();
-    const auto video = std::find_if(calls.begin(), calls.end(),
-                                    [](const auto& c) { return c.what == "LoadVideoAd" && c.placementId == "pr"; });
+    const auto video = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
+        return c.what == "LoadVideoAd" && c.placementId == "pr";
+    });
     ASSERT_NE(video, calls.end());
     EXPECT_EQ(video->extras.at("UserId"), "android-7");
     ASSERT_EQ(video->extras.size(), 2u);
