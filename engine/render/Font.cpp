@@ -71,6 +71,8 @@ std::string Lower(std::string_view s) {
 // SDL_ttf takes point sizes; at its default 72 dpi a point is a pixel. Sizes beyond this are refused so
 // a bad size tag cannot ask FreeType for a gigantic face.
 constexpr int kMaxSize = 512;
+// A named font, its family's font, that one's fallback: the longest chain Covering walks.
+constexpr int kMaxFallbacks = 3;
 
 }  // namespace
 
@@ -157,8 +159,12 @@ Font& Font::Covering(std::uint32_t codePoint, int size, bool bold, bool italic) 
     if (fallback_ == nullptr || codePoint < 0x20) return *this;
     const FontFace& own = Face(size, bold, italic);
     if (own.font == nullptr || TTF_GlyphIsProvided32(own.font, codePoint) != 0) return *this;
-    const FontFace& other = fallback_->Face(size, bold, italic);
-    if (other.font != nullptr && TTF_GlyphIsProvided32(other.font, codePoint) != 0) return *fallback_;
+    Font* other = fallback_;
+    for (int step = 0; step < kMaxFallbacks && other != nullptr && other != this; ++step) {
+        const FontFace& face = other->Face(size, bold, italic);
+        if (face.font != nullptr && TTF_GlyphIsProvided32(face.font, codePoint) != 0) return *other;
+        other = other->fallback_;
+    }
     return *this;
 }
 
@@ -188,7 +194,9 @@ Font& FontLibrary::Get(FontFamily family) {
     auto& font = fonts_[family];
     if (!font) {
         font = std::make_unique<Font>(family, dir_);
-        if (family != FontFamily::Latin) font->SetFallback(&Get(FontFamily::Latin));
+        // Noto Sans lacks many symbols ('∞', arrows, maths) that the CJK face draws.
+        font->SetFallback(
+            &Get(family == FontFamily::Latin ? FontFamily::SimplifiedChinese : FontFamily::Latin));
     }
     return *font;
 }

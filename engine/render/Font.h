@@ -67,8 +67,9 @@ class Font {
     // font == nullptr (and one log line per file) when it cannot be opened.
     [[nodiscard]] const FontFace& Face(int size, bool bold, bool italic, int outline = 0);
 
-    // The font to draw `codePoint` with: this one, or its fallback when only that has the character
-    // (Noto Sans Thai has no ':', the CJK faces no Thai). One level: a fallback's own fallback is not asked.
+    // The font to draw `codePoint` with: this one, or the first font along its fallbacks that has the
+    // character (Noto Sans Thai has no ':', the CJK faces no Thai, Noto Sans no '∞'). The chain is short
+    // and may come back round (Latin falls back on the Chinese face for symbols, which falls back on Latin).
     [[nodiscard]] Font& Covering(std::uint32_t codePoint, int size, bool bold, bool italic);
     void SetFallback(Font* fallback) { fallback_ = fallback == this ? nullptr : fallback; }
 

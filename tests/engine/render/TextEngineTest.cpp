@@ -237,6 +237,20 @@ TEST_F(TextEngineTest, AppendedTextIsOneBatchAndFollowsTheTransform) {
     EXPECT_FLOAT_EQ(list.Vertices()[0].colour.a, layout.quads[0].colour.a * 0.5f);
 }
 
+TEST_F(TextEngineTest, ASymbolTheLatinFaceLacksIsDrawnFromTheChineseFace) {
+    // The level screen writes '∞' on every prop of its free-prop level.
+    const std::uint32_t infinity = 0x221E;
+    for (Font* font : {&fonts_.Get(FontFamily::Latin), &fonts_.Named("NotoSans-Bold", FontFamily::Latin),
+                       &fonts_.Get(FontFamily::Thai)}) {
+        const Font& drawn = font->Covering(infinity, 32, false, false);
+        EXPECT_EQ(drawn.Family(), FontFamily::SimplifiedChinese) << static_cast<int>(font->Family());
+    }
+    // A letter the Latin face has stays with it; a character no face has stays with the asked font.
+    EXPECT_EQ(&fonts_.Get(FontFamily::Latin).Covering('A', 32, false, false), &fonts_.Get(FontFamily::Latin));
+    Font& thai = fonts_.Get(FontFamily::Thai);
+    EXPECT_EQ(&thai.Covering(0x10FFFD, 32, false, false), &thai);
+}
+
 TEST(TextEngine, MissingFontsLogAndDrawNothing) {
     log::Capture capture;
     FontLibrary fonts("/nonexistent-fonts");
