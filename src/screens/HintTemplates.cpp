@@ -2,9 +2,11 @@
 // banner with the board's combo counter, and the template "UIPopScore". Layout in pixels of the
 // 1080 x 2400 reference screen.
 
+#include "QelBehaviour/BhvSine.h"
 #include "QelUI/UIFrameIndex.h"
 #include "QelUI/UIPopAnimate.h"
 #include "board/ComboCtrl.h"
+#include "board/UsePropGuide.h"
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/AtlasCache.h"
@@ -110,6 +112,26 @@ void AddShootGuides(GameObject* first, GameObject* second) {
     if (second)
         AddShootGuide<ShootRefringenceBallGuide>(second, "Aim at the wall to bounce", {-160, -320},
                                                  {380, -80});
+}
+
+void AddPropGuideText(UsePropGuide* guide) {
+    // The pop scales the words' holder, the breathing the words themselves.
+    RectTransform* words = sb::Rect("words", guide->transform(), 0, 0, 620, 110);
+    engine::Text* text = sb::Label(words->transform(), "text", "Tap a prop to use it", 44);
+    text->gameObject()->AddComponent<engine::Outline>()->effectColor = kInk;
+    // The words breathe while the hint shows.
+    auto* breath = text->gameObject()->AddComponent<BhvSine>();
+    breath->movement = BhvSine::Movement::scale;
+    breath->period = 1.2f;
+    breath->SetMagnitudeField(0.08f);
+    breath->SetEnabled(false);
+    guide->propTexttween = breath;
+    auto* pop = guide->gameObject()->AddComponent<UIPopAnimate>();
+    pop->content = words->gameObject();
+    pop->isAutoStartAnimate = false;
+    pop->isAutoEndAnimate = false;
+    pop->isFadeOutDisable = true;
+    guide->pop = pop;
 }
 
 GameObject* BuildComboBanner(Transform* hud) {

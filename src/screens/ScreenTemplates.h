@@ -10,6 +10,8 @@ class Transform;
 
 namespace zeph {
 
+class UsePropGuide;
+
 void RegisterScreenTemplates();
 // One group each, called by RegisterScreenTemplates.
 void RegisterTipTemplates();
@@ -36,6 +38,8 @@ void RegisterHintTemplates();
 
 // The aiming guides on the display's hints of the first two levels.
 void AddShootGuides(engine::GameObject* first, engine::GameObject* second);
+// The words of level 2's hint, their breathing and its pop on the hint's `UsePropGuide`.
+void AddPropGuideText(UsePropGuide* guide);
 // The combo banner under the display, with the board's combo counter that plays it.
 engine::GameObject* BuildComboBanner(engine::Transform* hud);
 

@@ -214,6 +214,7 @@ GameObject* BuildHud(Transform* parent) {
     propGuide->PropBtnTrans = panel->transform();
     propGuide->PropBtnTransPanel = t;
     propGuide->PropBtnTransPanel_Guide = main->m_UsePropGuide->transform();
+    AddPropGuideText(propGuide);
     AddShootGuides(main->m_ShootBallGuide.Get(), main->m_ShootRefringenceBallGuide.Get());
     BuildComboBanner(t);
     RectTransform* combo = At("comboTip", t, 540, 1400, 700, 150);

@@ -157,6 +157,29 @@ TEST_F(AimTest, NothingIsSeenOutsideIdleAndAimingKeepsItsValueUntilIdleAgain) {
     EXPECT_EQ(Status(), GameStatus::idle);
 }
 
+TEST_F(AimTest, AnAimWithNoDirectionIsCancelledAndItsReleaseFiresNothing) {
+    Start("aabbccddeea");
+    // With the limit moved under the launcher, a press can sit on the launcher itself: no direction.
+    engine::Transform* limit = GameSceneRefs::Instance().cancelTrans.Get();
+    ASSERT_NE(limit, nullptr);
+    const engine::Vec3 at = limit->Position();
+    limit->SetPosition({at.x, 1.0f, at.z});
+    ASSERT_EQ(DrawLine::AimLowerLimit(), 1.0f);
+    const int balls = GameData::I().ballNum();
+    engine::Input::InjectPress(0, ScreenOf(Aim().transform()->Position()));
+    Frames(1);
+    ASSERT_TRUE(Aim().isAiming);
+    EXPECT_EQ(Aim().pathPoints.size(), 1u);
+    EXPECT_TRUE(Aim().aimCancelled);
+    EXPECT_FALSE(MarkerShown());
+    EXPECT_EQ(ShownDots(), 0);
+    engine::Input::InjectRelease(0);
+    Frames(1);
+    EXPECT_EQ(Status(), GameStatus::idle);
+    EXPECT_EQ(GameData::I().ballNum(), balls);
+    limit->SetPosition(at);
+}
+
 // ---- the guide path on the board
 
 TEST_F(AimTest, AStraightAimAtABallEndsJustBelowItsContact) {

@@ -6,6 +6,7 @@
 #include "ads/PassLvAdManager.h"
 #include "board/GameFlowControl.h"
 #include "board/GameSceneRefs.h"
+#include "board/UsePropGuide.h"
 #include "cash/OSRpCtr.h"
 #include "cash/UIRBMsgTip.h"
 #include "engine/core/Log.h"
@@ -164,6 +165,13 @@ TEST_F(GameScreensTest, TheLevelTwoHintLiftsThePropPanelUntilAPress) {
         hud.ShowGuidePanel(true);
         ASSERT_TRUE(hud.m_UsePropGuide->ActiveSelf());
         EXPECT_EQ(panel->Parent(), hud.m_UsePropGuide->transform());
+        // Its words show and breathe while it is open.
+        auto* guide = hud.m_UsePropGuide->GetComponent<UsePropGuide>();
+        ASSERT_TRUE(guide && guide->propTexttween);
+        EXPECT_TRUE(guide->propTexttween->Enabled());
+        const auto* words = hud.m_UsePropGuide->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(words, nullptr);
+        EXPECT_FALSE(words->text.empty());
         EXPECT_NEAR(panel->Position().x, at.x, 1e-3f);
         EXPECT_NEAR(panel->Position().y, at.y, 1e-3f);
         if (byPress) {
@@ -176,6 +184,7 @@ TEST_F(GameScreensTest, TheLevelTwoHintLiftsThePropPanelUntilAPress) {
         }
         EXPECT_FALSE(hud.m_UsePropGuide->ActiveSelf());
         EXPECT_EQ(panel->Parent(), home);
+        EXPECT_FALSE(guide->propTexttween->Enabled());
     }
 }
 
