@@ -31,6 +31,10 @@ struct WebResponse {
     std::string error;
     // The reply's headers in the order the server sent them.
     std::vector<WebHeader> headers;
+    // Whether any of the request went out, so the server may have acted on it: false when it was refused
+    // before sending, or the connection or its TLS handshake failed; true after a time-out that came
+    // once the request was on its way, and for every reply.
+    bool requestSent = false;
 
     [[nodiscard]] bool Ok() const { return result == WebResult::Success; }
     // The first header of that name (names compare without case), if any.

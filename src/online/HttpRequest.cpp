@@ -162,7 +162,7 @@ Task<Reply<Out>> HttpRequest::Call(Route route, std::optional<std::string> reque
     const std::string url = Address(route.path);
     std::string answer;
     if (route.method == WebMethod::Post) {
-        answer = co_await transport_.Post(url, std::move(body));
+        answer = co_await transport_.Post(url, std::move(body), route.resend);
     } else {
         answer = co_await transport_.Get(url);
     }
@@ -225,7 +225,7 @@ Task<Reply<RewardResponseData>> HttpRequest::Reward(RewardRequestData request,
 Task<Reply<WithdrawalResponseData>> HttpRequest::Withdrawal(WithdrawalRequestData request,
                                                             Reply<WithdrawalResponseData> fallback) {
     co_return co_await Call<WithdrawalResponseData>(
-        {WebMethod::Post, "/withdrawal/obtain", true, true, false}, wire::ToJson(request),
+        {WebMethod::Post, "/withdrawal/obtain", true, true, false, Resend::OnlyUnsent}, wire::ToJson(request),
         std::move(fallback));
 }
 

@@ -99,6 +99,8 @@ class HttpRequest {
         bool waitsForToken;
         bool logsReply;
         bool logsBody;
+        // A request that moves money is never sent twice: the server has no way to tell a repeat.
+        Resend resend = Resend::AfterAnyFailure;
     };
 
     // False, with the reason logged, when no request may go out: the address is not https (refused at

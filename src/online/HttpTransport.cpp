@@ -87,7 +87,7 @@ void HttpTransport::LogExchangeLine(std::string_view tag, std::string_view url, 
               shown);
 }
 
-engine::Task<std::string> HttpTransport::Send(WebRequest request) {
+engine::Task<std::string> HttpTransport::Send(WebRequest request, Resend resend) {
     const bool post = request.method == WebMethod::Post;
     const int attempts = options_.attempts < 1 ? 1 : options_.attempts;
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -112,6 +112,10 @@ engine::Task<std::string> HttpTransport::Send(WebRequest request) {
         } else {
             log::Error("Get url = {} fail, reason: {}", LoggedUrl(request.url), response.error);
         }
+        if (resend == Resend::OnlyUnsent && response.requestSent) {
+            log::Info("{} is not sent again: the server may have taken it", LoggedUrl(request.url));
+            break;
+        }
         if (attempt == 0 && attempts > 1) log::Info(kFirstFailure);
     }
     log::Info(kGaveUpLine);
@@ -122,12 +126,12 @@ engine::Task<std::string> HttpTransport::Get(std::string url) {
     co_return co_await Send(WebRequest::Get(std::move(url)));
 }
 
-engine::Task<std::string> HttpTransport::Post(std::string url, std::string body) {
+engine::Task<std::string> HttpTransport::Post(std::string url, std::string body, Resend resend) {
     WebRequest request;
     request.method = WebMethod::Post;
     request.url = std::move(url);
     request.SetBody(body);
-    co_return co_await Send(std::move(request));
+    co_return co_await Send(std::move(request), resend);
 }
 
 engine::Task<std::string> HttpTransport::LookupPublicIp() {

@@ -18,6 +18,10 @@
 
 namespace zeph {
 
+// Whether a failed attempt is made again: after any failure, or only when nothing of it reached the
+// server (a request the server may have acted on is then not sent a second time).
+enum class Resend { AfterAnyFailure, OnlyUnsent };
+
 struct TransportOptions {
     double timeoutSeconds = 15.0;
     // One try and three retries.
@@ -35,7 +39,8 @@ class HttpTransport {
     explicit HttpTransport(TransportOptions options = {});
 
     engine::Task<std::string> Get(std::string url);
-    engine::Task<std::string> Post(std::string url, std::string body);
+    engine::Task<std::string> Post(std::string url, std::string body,
+                                   Resend resend = Resend::AfterAnyFailure);
     // A plain GET of the IP service's root, without the game's headers: its body, or "-1" after four
     // attempts that failed or answered nothing.
     engine::Task<std::string> LookupPublicIp();
@@ -55,7 +60,7 @@ class HttpTransport {
     [[nodiscard]] const TransportOptions& Options() const { return options_; }
 
   private:
-    engine::Task<std::string> Send(engine::WebRequest request);
+    engine::Task<std::string> Send(engine::WebRequest request, Resend resend = Resend::AfterAnyFailure);
     static void LogExchangeLine(std::string_view tag, std::string_view url, std::string_view shown);
 
     TransportOptions options_;

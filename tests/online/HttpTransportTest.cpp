@@ -111,6 +111,43 @@ TEST_F(HttpTransportTest, NoServerAtAllAlsoEndsInTheMarker) {
     EXPECT_TRUE(capture_->Has(kGaveUp));
 }
 
+TEST_F(HttpTransportTest, AnUnsentOnlyPostIsNotSentAgainOnceItReachedTheServer) {
+    const struct {
+        const char* name;
+        Resend resend;
+        int requests;
+    } cases[] = {{"OnlyUnsent", Resend::OnlyUnsent, 1}, {"AfterAnyFailure", Resend::AfterAnyFailure, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = server_.Count("/withdrawal/obtain");
+        server_.Script("/withdrawal/obtain", {Answer::Slow, Answer::Slow, Answer::Slow, Answer::Slow});
+        HttpTransport transport({0.5, 4, {}});
+        auto task = transport.Post(server_.Url("/withdrawal/obtain"), "abc", c.resend);
+        EXPECT_EQ(Await(task), "-1");
+        EXPECT_EQ(server_.Count("/withdrawal/obtain") - before, c.requests);
+        server_.Script("/withdrawal/obtain", {});
+    }
+    // An error status is an answer: the request reached the server and is not sent again either.
+    const int before = server_.Count("/withdrawal/obtain");
+    server_.Script("/withdrawal/obtain", {Answer::Http500});
+    HttpTransport transport({10.0, 4, {}});
+    auto task = transport.Post(server_.Url("/withdrawal/obtain"), "abc", Resend::OnlyUnsent);
+    EXPECT_EQ(Await(task), "-1");
+    EXPECT_EQ(server_.Count("/withdrawal/obtain") - before, 1);
+}
+
+TEST_F(HttpTransportTest, AnUnsentOnlyPostIsTriedFourTimesWhenNothingReachedTheServer) {
+    HttpTransport transport({10.0, 4, {}});
+    // Nothing listens on port 1 of the loopback address: every attempt is refused before sending.
+    auto task = transport.Post("https://127.0.0.1:1/withdrawal/obtain", "abc", Resend::OnlyUnsent);
+    EXPECT_EQ(Await(task), "-1");
+    const auto lines = capture_->Lines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const auto& l) { return l.text.find("responseData_Error") != std::string::npos; }),
+        4);
+}
+
 TEST_F(HttpTransportTest, ExchangesAreLoggedByLengthWithoutTheDebugSwitchAndTheLoginAlways) {
     server_.SetReply("/reward/imp", R"({"code":"2000"})");
     HttpTransport transport({10.0, 4, {}});

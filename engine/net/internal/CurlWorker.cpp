@@ -212,6 +212,10 @@ void CurlWorker::Start(Transfer transfer) {
 void CurlWorker::Complete(Active& active, CURLcode code) {
     WebResponse response;
     curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    // libcurl counts the request's bytes as it writes them, after the connection and handshake.
+    long requestBytes = 0;
+    curl_easy_getinfo(active.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+    response.requestSent = requestBytes > 0 || response.status > 0;
     response.result = ResultFor(code, response.status);
     if (code == CURLE_FILESIZE_EXCEEDED) response.result = WebResult::DataProcessingError;
     if (active.sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
