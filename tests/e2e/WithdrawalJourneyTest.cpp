@@ -2,9 +2,10 @@
 // the window host, the cash toasts and every withdrawal window, stepped through the player loop: the
 // screen hidden until its information, a row chosen, the form filled and submitted, the order under
 // review and the balance mirrored, the result window, the record tabs before and after the server
-// settles it; an option the server says is used up; earning off; double taps; a country change; an old
-// country's information landing last. The server's request log,
-// the session store and the preference file are read afterwards, and none holds what the player typed.
+// settles it; an option the server says is used up; a withdrawal whose answer comes too late, sent once;
+// earning off; double taps; a country change; an old country's information landing last. The server's
+// request log, the session store and the preference file are read afterwards, and none holds what the
+// player typed.
 
 #include "QelUtils/QelEvents/GlobalEvent.h"
 #include "QelUtils/prefs/MemoryPrefsStore.h"
@@ -312,6 +313,38 @@ TEST_F(WithdrawalJourneyTest, AnOptionTheServerSaysIsUsedUpIsRefusedWithItsNotic
     EXPECT_TRUE(Toasted("Withdrawal fail"));
     EXPECT_TRUE(form->gameObject()->ActiveSelf()) << "the form stays";
     EXPECT_FALSE(Shown<UIWithdrawSuccess>());
+    ExpectTypedDataNowhere();
+}
+
+TEST_F(WithdrawalJourneyTest, ASlowWithdrawalIsSentOnceFailsAndTheOrderItMadeShowsUpAfterwards) {
+    Player(5'000'000);
+    // Attempts that give up after a second: the server takes the order and answers only after three.
+    UseAttemptTimeout(1.0);
+    ServerApiLocator::Use(api_.get());
+    UIRBWithdrawCash* screen = OpenScreen();
+    UIRBWithdraw* form = FillForm(screen, 1);
+    ASSERT_NE(form, nullptr);
+    CashWindows::OpenWithdrawRecord();  // the record list is open behind the form
+    UIWithdrawRecord* records = Window<UIWithdrawRecord>();
+    ASSERT_TRUE(RunUntil([&] { return records->gameObject()->ActiveSelf(); }));
+    const std::size_t recordFetches = RequestsTo("/withdrawal/record").size();
+    const std::size_t infoFetches = RequestsTo("/withdrawal/info").size();
+    SetScenario(
+        R"({"rules": [{"path": "/withdrawal/obtain", "kind": "timeout", "count": 4, "delayMs": 3000}]})");
+    Click(form, "btnWithdrawal");
+    ASSERT_TRUE(RunUntil([&] { return Obtains() == 1 && !form->Submitting(); }));
+    EXPECT_TRUE(Toasted("Withdrawal fail"));
+    EXPECT_FALSE(Shown<UIWithdrawSuccess>());
+    // What the server holds now is fetched again: the balance it took and the order under review.
+    ASSERT_TRUE(RunUntil([&] { return OSDataManager::Instance().GetUdCoin() == 4'900'000; }));
+    EXPECT_GT(RequestsTo("/withdrawal/info").size(), infoFetches);
+    ASSERT_TRUE(RunUntil([&] {
+        return RequestsTo("/withdrawal/record").size() > recordFetches && records->records.size() == 1;
+    }));
+    EXPECT_EQ(records->records.at(0).status, 2);
+    // Past the time the held answer comes back, the order was still sent once only.
+    RunUntil([] { return false; }, std::chrono::seconds(3));
+    EXPECT_EQ(Obtains(), 1u);
     ExpectTypedDataNowhere();
 }
 
