@@ -1,8 +1,11 @@
-// Frames of scene "Game" while red-bag flights of the cash layer are in the air: each flight starts
-// (outside the timing) every 75 frames from the middle of the screen to the balance display, and the
-// frames that move its copies are timed and their heap allocations counted. Once the pool and the
-// emitter's spare copies are warm, neither a frame of flight nor a flight's start may allocate.
+// Frames of scene "Game" while red-bag flights of the cash layer are in the air: each flight of seven
+// copies (the most a flight has) starts (outside the timing) every 75 frames from the middle of the screen
+// to the balance display, and the frames that move its copies are timed and their heap allocations
+// counted. Once the pool and the emitter's spare copies are warm, neither a frame of flight nor a
+// flight's start may allocate.
 
+#include "QelUtils/MyRandom.h"
+#include "QelUtils/QelEvents/GlobalEvent.h"
 #include "QelUtils/prefs/EnginePrefsStore.h"
 #include "ads/AdServiceLocator.h"
 #include "ads/ScriptedAdService.h"
@@ -34,7 +37,21 @@
 namespace zeph {
 namespace {
 
-void Fly() {
+// A seed of the game's random source whose first draw of a flight's copy count gives seven.
+std::int32_t SevenCopiesSeed() {
+    for (std::int32_t seed = 1;; ++seed) {
+        MyRandom::SetSeed(seed);
+        if (MyRandom::Range(5, 8) == 7) return seed;
+    }
+}
+
+long long gArrivals = 0;
+void OnArrival() {
+    ++gArrivals;
+}
+
+void Fly(std::int32_t seed) {
+    MyRandom::SetSeed(seed);
     OSRpCtr* ctr = OSRpCtr::I();
     engine::Transform* target = ctr->trsRedBagRoot.Get();
     ctr->FlyItem({540, 1200, 0}, target ? target->Position() : engine::Vec3::Zero(), ctr->trsEffectRoot.Get(),
@@ -68,11 +85,14 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
         state.SkipWithError("no red-bag controller with its pool");
         return;
     }
+    const std::int32_t seed = SevenCopiesSeed();
+    GlobalEvent::AddListener(OSRpCtr::ArrivalEvent(OSRpCtr::FlyKind::RB), &OnArrival);
     // Warm: the pool's emitter, its spare copies, the routine frames and the tweens' slots.
     for (int i = 0; i < 10; ++i) {
-        Fly();
+        Fly(seed);
         testsupport::StepFrames(75);
     }
+    gArrivals = 0;
     long long allocations = 0;
     long long startAllocations = 0;
     std::int64_t frames = 0;
@@ -82,7 +102,7 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
         if (frame++ % 75 == 0) {
             state.PauseTiming();
             const long long beforeStart = bench::gAllocations.load();
-            Fly();
+            Fly(seed);
             startAllocations += bench::gAllocations.load() - beforeStart;
             ++flights;
             state.ResumeTiming();
@@ -97,6 +117,9 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
     // apart, outside the timing.
     state.counters["allocs_per_flight_start"] =
         static_cast<double>(startAllocations) / static_cast<double>(flights);
+    // Copies that reached the display per flight started (the last flight may still be in the air).
+    state.counters["arrivals_per_flight"] = static_cast<double>(gArrivals) / static_cast<double>(flights);
+    GlobalEvent::RemoveListener(OSRpCtr::ArrivalEvent(OSRpCtr::FlyKind::RB), &OnArrival);
     engine::PlayerLoop::Shutdown();
     engine::PlayerLoop::ClearHooks();
     engine::RenderSystem::Shutdown();

@@ -245,6 +245,9 @@ TEST_F(CashImagesTest, TheReferralListIsKeptUnlessTheRequestFails) {
         bool none;
     } cases[] = {
         {"Three", R"({"rules":[]})", 3, false, false},
+        {"Four",
+         R"({"rules":[{"path":"/common/productReferral/get","kind":"patch","patch":{"data":{"products":[{"title":"A","iconUrl":""},{"title":"B","iconUrl":""},{"title":"C","iconUrl":""},{"title":"D","iconUrl":""}]}}}]})",
+         4, false, false},
         {"One",
          R"({"rules":[{"path":"/common/productReferral/get","kind":"patch","patch":{"data":{"products":[{"title":"Solo","iconUrl":""}]}}}]})",
          1, false, false},

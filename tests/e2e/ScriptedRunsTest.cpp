@@ -20,13 +20,20 @@
 #include "audio_fx/UIRBFlyItem.h"
 #include "board/GameData.h"
 #include "board/GameManager.h"
+#include "cash/CellReferralBar.h"
 #include "cash/OSRpCtr.h"
+#include "cash/TopRoot.h"
+#include "cash/UIPopBoxAd.h"
+#include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
+#include "cash/UIRBMsgTip.h"
+#include "cash/UIRBTipsCtr.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScriptFile.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "i18n/I18N.h"
 #include "online/SessionWindows.h"
 #include "platform/ads/AdDisplay.h"
@@ -62,12 +69,22 @@ void ResolvePaths(nlohmann::json& value) {
 // What the player sees after a frame of scene "Game", noted the first time it holds.
 struct Watch {
     std::int64_t frame = 0;
-    std::optional<std::int64_t> playable, addBallOpen, failOpen, gameOver, adShown, addPropOpen;
+    std::optional<std::int64_t> gameStart, playable, addBallOpen, failOpen, gameOver, adShown, addPropOpen;
     std::vector<int> balls;  // each new count of balls left, in order
     std::optional<std::int64_t> gainOpen, coinsFlying;
     std::vector<int> gainTotals;  // each new total of the red-bag gain popup while it is open
     int offeredProp = -1;         // the add-prop window's picture index
     bool overlayAboveWindows = false;
+    std::optional<std::int64_t> boxFlying, boxGone, boxAdOpen, boxAdClosed, referralOpen;
+    int referralIcons = 0;  // the most lines of the referral popup seen with their icon at once
+    struct Toast {
+        std::string text;
+        float width = 0, height = 0;  // of its text's box, the largest seen
+        engine::Handle<engine::GameObject> tip;
+    };
+    std::vector<Toast> toasts;  // each red-bag toast shown
+    engine::Handle<TopRoot> top;
+    bool boxHidden = false;
 
     void Note(std::optional<std::int64_t>& at, bool holds) const {
         if (holds && !at) at = frame;
@@ -75,6 +92,7 @@ struct Watch {
     void Frame() {
         ++frame;
         if (engine::SceneManager::ActiveScene().Name() != "Game") return;
+        Note(gameStart, true);
         UIManager* host = UIManager::Instance();
         if (!host) return;
         Note(addBallOpen, host->IsWindowOpen<UIGameAddBall>());
@@ -89,6 +107,42 @@ struct Watch {
             Note(gainOpen, true);
             const int total = host->GetWindow<UIRBGainRedBag>(true)->totalCoin;
             if (gainTotals.empty() || gainTotals.back() != total) gainTotals.push_back(total);
+        }
+        if (!top.Get())
+            for (engine::GameObject* root : engine::SceneManager::ActiveScene().GetRootGameObjects())
+                if (TopRoot* found = root->GetComponentInChildren<TopRoot>(true))
+                    top = engine::Handle<TopRoot>(found);
+        if (const TopRoot* box = top.Get(); box && box->FlyRBNode) {
+            // The template's box shows until the component's start hides it.
+            const bool flying = box->FlyRBNode->gameObject()->ActiveSelf();
+            boxHidden = boxHidden || !flying;
+            Note(boxFlying, flying && boxHidden);
+            Note(boxGone, boxFlying && !flying);
+        }
+        Note(boxAdOpen, host->IsWindowOpen<UIPopBoxAd>());
+        Note(boxAdClosed, boxAdOpen && !host->IsWindowOpen<UIPopBoxAd>());
+        if (host->IsWindowOpen<UIPopProductReferral>()) {
+            Note(referralOpen, true);
+            int icons = 0;
+            for (const CellReferralBar* line : host->GetWindow<UIPopProductReferral>(true)
+                                                   ->gameObject()
+                                                   ->GetComponentsInChildren<CellReferralBar>())
+                icons += line->icon && line->icon->sprite ? 1 : 0;
+            referralIcons = std::max(referralIcons, icons);
+        }
+        if (const UIRBTipsCtr* tips = UIRBTipsCtr::I(); tips && tips->trsRoot) {
+            engine::Transform* root = tips->trsRoot.Get();
+            for (int i = 0; i < root->ChildCount(); ++i) {
+                engine::GameObject* go = root->GetChild(i)->gameObject();
+                const auto* tip = go->GetComponent<UIRBMsgTip>();
+                if (!tip || !tip->txtInfo) continue;
+                auto seen =
+                    std::find_if(toasts.begin(), toasts.end(), [go](auto& t) { return t.tip.Get() == go; });
+                if (seen == toasts.end()) seen = toasts.insert(toasts.end(), {tip->txtInfo->text, 0, 0, go});
+                const auto rect = engine::EnsureRectTransform(tip->txtInfo->gameObject())->rect();
+                seen->width = std::max(seen->width, rect.width);
+                seen->height = std::max(seen->height, rect.height);
+            }
         }
         if (const OSRpCtr* ctr = OSRpCtr::I(); ctr && ctr->trsEffectRoot)
             Note(coinsFlying,
@@ -140,6 +194,16 @@ class ScriptedRunsTest : public ::testing::Test {
             gameserver::GameServerOptions options;
             options.certFile = certificates_->CertFile();
             options.keyFile = certificates_->KeyFile();
+            options.servePictures = true;  // as the server program serves them for local play
+            if (spec.contains("scenario")) {
+                std::string error;
+                auto scenario = gameserver::Scenario::Parse(spec.at("scenario").dump(), error);
+                if (!scenario) {
+                    ADD_FAILURE() << run << ": " << error;
+                    return false;
+                }
+                options.scenario = std::move(*scenario);
+            }
             server_ = std::make_unique<gameserver::GameServer>(options);
             if (!server_->Start()) return false;
             settings["online"]["serverUrl"] = server_->Url();
@@ -267,6 +331,64 @@ TEST_F(ScriptedRunsTest, TheRedBagVideoOpensTheGainPopupWhoseDoubleVideoDoublesI
     EXPECT_EQ(watch_.gainTotals[1], 2 * watch_.gainTotals[0]);
     EXPECT_FALSE(ending_.gainOpen);  // collected
     EXPECT_EQ(ending_.status, GameStatus::idle);
+}
+
+TEST_F(ScriptedRunsTest, TheFlyingBoxCrossesTheBoardThirtySecondsInAndATapOnItPaysThroughTheGainPopup) {
+    ASSERT_TRUE(Play("box"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.gameStart && watch_.boxFlying && watch_.boxGone && watch_.adShown && watch_.gainOpen);
+    // The first wait runs from the scene's start: 30 s, give or take the frames the scene takes to build.
+    EXPECT_GE(*watch_.boxFlying - *watch_.gameStart, 30 * 60);
+    EXPECT_LT(*watch_.boxFlying - *watch_.gameStart, 30 * 60 + 30);
+    // Tapped mid-flight: gone at once, its video, then the gain popup with the reply's grant.
+    EXPECT_GT(*watch_.boxGone - *watch_.boxFlying, 90);  // after the pause, on its way
+    EXPECT_LE(*watch_.adShown - *watch_.boxGone, 30);
+    EXPECT_GT(*watch_.gainOpen, *watch_.adShown);
+    const auto reports = RewardReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, "2000");
+    ASSERT_FALSE(watch_.gainTotals.empty());
+    EXPECT_GT(watch_.gainTotals.back(), 0);
+    EXPECT_TRUE(ending_.gainOpen);
+}
+
+TEST_F(ScriptedRunsTest, ARedPacketBallOpensTheAdBoxWhoseVideoPaysThroughTheGainPopup) {
+    ASSERT_TRUE(Play("adbox"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.boxAdOpen && watch_.adShown && watch_.boxAdClosed && watch_.gainOpen);
+    EXPECT_GT(*watch_.adShown, *watch_.boxAdOpen);
+    EXPECT_GT(*watch_.gainOpen, *watch_.adShown);
+    EXPECT_LE(*watch_.boxAdClosed, *watch_.gainOpen + 30);  // it pops out as the popup opens
+    // The red packet took no ball of the three shot before it.
+    ASSERT_FALSE(watch_.balls.empty());
+    EXPECT_EQ(watch_.balls.front() - watch_.balls.back(), 3);
+    const auto reports = RewardReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, "2000");
+    EXPECT_TRUE(ending_.gainOpen);
+}
+
+TEST_F(ScriptedRunsTest, TheMoreGamesButtonOpensTheReferralListWithTheIconsDownloadedAtStartUp) {
+    ASSERT_TRUE(Play("referral"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.referralOpen);
+    EXPECT_EQ(watch_.referralIcons, 3);  // the featured product and the two below it
+    std::size_t icons = 0;
+    for (const auto& r : server_->Requests()) icons += r.path.starts_with("/static/img/icon_") ? 1 : 0;
+    EXPECT_EQ(icons, 3u);  // each downloaded once, at start-up
+}
+
+TEST_F(ScriptedRunsTest, AReplysLongNoticeShowsAsABoxedToastOverTheGainPopup) {
+    ASSERT_TRUE(Play("notice"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.gainOpen);
+    const std::string notice =
+        "Your reward is on its way: it reaches your balance as soon as the video has been confirmed.";
+    const auto toast = std::find_if(watch_.toasts.begin(), watch_.toasts.end(),
+                                    [&](const Watch::Toast& t) { return t.text == notice; });
+    ASSERT_NE(toast, watch_.toasts.end());
+    EXPECT_FLOAT_EQ(toast->width, UIRBMsgTip::kMaxWidth);
+    EXPECT_EQ(watch_.toasts.size(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
@@ -125,6 +126,23 @@ TEST_F(CashLayerTest, FlightsRaiseTheirKindsEventPerArrivingCopyAndGiveTheirEmit
         EXPECT_TRUE(inRange(gRealMoney, c.realMoney)) << gRealMoney;
         EXPECT_TRUE(inRange(gPractice, c.practice)) << gPractice;
     }
+}
+
+TEST_F(CashLayerTest, TheUseLimitRefusesAFlightOnceThePoolHasMadeMoreEmittersThanFive) {
+    LoadWithEarning(true);
+    auto fly = [&] {
+        return Ctr().FlyItem({200, 600, 0}, {540, 2200, 0}, Ctr().trsEffectRoot.Get(), nullptr,
+                             OSRpCtr::SpawnType::Explode, OSRpCtr::FlyKind::RB);
+    };
+    // The pool counts its emitters when one comes back: a first burst of six all fly.
+    for (int flight = 0; flight < 6; ++flight) EXPECT_TRUE(fly()) << flight;
+    Frames(150);
+    ASSERT_NE(FlyPool(), nullptr);
+    EXPECT_EQ(FlyPool()->IdleCount(), 6u);
+    // Back home, all six are counted: the six resting ones fly, a seventh is refused.
+    for (int flight = 0; flight < 7; ++flight) EXPECT_EQ(fly(), flight < 6) << flight;
+    Frames(150);
+    EXPECT_EQ(FlyPool()->IdleCount(), 6u);
 }
 
 TEST_F(CashLayerTest, ThePointerIsRecordedFromTheCanvasTopLeft) {
@@ -446,6 +464,22 @@ TEST_F(CashLayerTest, TheFlyingBoxComesEveryThirtySecondsAndATapEndsItsFlight) {
     EXPECT_FALSE(top->Waiting());
     Frames(31 * 60);
     EXPECT_FALSE(box->ActiveSelf());
+}
+
+TEST_F(CashLayerTest, TheBoxsWaitDiesWithItsComponent) {
+    StoreEarning(true);
+    LoadWithEarning(true);
+    TopRoot* top = Find<TopRoot>();
+    ASSERT_NE(top, nullptr);
+    const void* id = top;
+    Frames(10 * 60);
+    ASSERT_TRUE(top->Waiting());
+    EXPECT_TRUE(engine::Tweens::IsTweening(id));
+    engine::Destroy(top->gameObject());
+    Frames(1);
+    EXPECT_FALSE(engine::Tweens::IsTweening(id));
+    EXPECT_FALSE(engine::Tweens::IsTweening(TopRoot::kTweenId));
+    Frames(25 * 60);  // past the moment the wait would have launched the box
 }
 
 TEST_F(CashLayerTest, TheAdBoxPaysThroughTheGainPopupOrDeclines) {
