@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/graphics/Image.h"
@@ -12,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <vector>
 
 namespace zeph::webview {
 
@@ -21,6 +26,43 @@ using engine::RectTransform;
 namespace {
 
 constexpr float kBarShare = 0.1f;  // the close button's strip at the bottom of the frame
+constexpr int kMostStacked = 250;  // views stacked above kSortingOrder, each above the one before
+
+int& LiveSurfaces() {
+    static int count = 0;
+    return count;
+}
+
+// The views in the order they were last shown.
+std::vector<engine::Handle<WebView>>& ShownViews() {
+    static std::vector<engine::Handle<WebView>> views;
+    return views;
+}
+
+void Forget(const WebView* view) {
+    auto& views = ShownViews();
+    std::erase_if(views, [view](const engine::Handle<WebView>& h) { return !h || h.Get() == view; });
+}
+
+// Drives a view from its surface, which runs whatever the view's own object shows: the timed show, and
+// the back key for the view shown last (once a frame, however many views listen).
+class SurfaceDriver : public engine::ComponentT<SurfaceDriver> {
+  public:
+    engine::Handle<WebView> owner;
+
+    void Update() override {
+        WebView* view = owner.Get();
+        if (!view) return;
+        view->Tick(engine::Time::UnscaledDeltaTime());
+        static std::int64_t handledFrame = -1;
+        const std::int64_t frame = engine::Time::FrameCount();
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && handledFrame != frame &&
+            WebView::Topmost() == view) {
+            handledFrame = frame;
+            view->RequestClose();
+        }
+    }
+};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -51,14 +93,8 @@ engine::Text* Label(GameObject* parent, std::string text, int size, engine::UiCo
 
 WebView* WebView::Create(std::string_view name) {
     GameObject* root = GameObject::Create(std::string(name));
-    engine::EnsureRectTransform(root);
-    root->SetActive(false);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
     auto* view = root->AddComponent<WebView>();
-    const engine::Vec2 screen = engine::UI::ScreenSize();
-    view->frame_ = {0, 0, screen.x, screen.y};
-    view->Build();
+    view->ownsObject_ = true;
     return view;
 }
 
@@ -82,8 +118,39 @@ bool WebView::IsLoadable(std::string_view url) {
     return !host.empty() && host.front() != ':';
 }
 
+WebView* WebView::Topmost() {
+    auto& views = ShownViews();
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if (WebView* view = it->Get(); view && view->IsShowing()) return view;
+    return nullptr;
+}
+
+void WebView::Awake() {
+    GameObject* surface = GameObject::Create(gameObject()->Name() + " surface");
+    engine::EnsureRectTransform(surface);
+    surface->SetActive(false);
+    auto* canvas = surface->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kSortingOrder + std::min(LiveSurfaces()++, kMostStacked);
+    surface->AddComponent<engine::CanvasGroup>();
+    surface->AddComponent<SurfaceDriver>()->owner = this;
+    surface_ = surface;
+    const engine::Vec2 screen = engine::UI::ScreenSize();
+    frame_ = {0, 0, screen.x, screen.y};
+    Build();
+}
+
+void WebView::OnDestroy() {
+    Forget(this);
+    if (GameObject* surface = surface_.Get()) {
+        surface->SetActive(false);
+        engine::Destroy(surface);
+        --LiveSurfaces();
+    }
+    surface_.Reset();
+}
+
 void WebView::Build() {
-    GameObject* own = gameObject();
+    GameObject* own = surface_.Get();
     RectTransform* panel = Child("page", own);
     panel->gameObject()->AddComponent<engine::Image>()->color = {0.96f, 0.96f, 0.98f, 1};
 
@@ -108,9 +175,8 @@ void WebView::Build() {
     close->gameObject()->AddComponent<engine::Image>()->color = {0.35f, 0.35f, 0.4f, 1};
     Label(close->gameObject(), "Close", 44, engine::UiColor::White());
     close->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([self] {
-        if (WebView* v = self.Get()) v->Close();
+        if (WebView* v = self.Get()) v->RequestClose();
     });
-    built_ = true;
     Place();
 }
 
@@ -120,14 +186,35 @@ void WebView::SetFrame(Frame frame) {
 }
 
 void WebView::Place() {
-    if (!built_) return;
-    engine::Transform* page = transform()->Find("page");
+    GameObject* surface = surface_.Get();
+    engine::Transform* page = surface ? surface->transform()->Find("page") : nullptr;
     if (!page) return;
     // The canvas counts from the bottom left, y up; the frame from the top left.
-    const float screenH = engine::UI::ScreenSize().y;
-    page->gameObject()->GetComponent<RectTransform>()->Set(
-        {0, 0}, {0, 0}, {frame_.x + frame_.width * 0.5f, screenH - frame_.y - frame_.height * 0.5f},
-        {frame_.width, frame_.height});
+    const engine::Vec2 screen = engine::UI::ScreenSize();
+    engine::Vec2 at{frame_.x + frame_.width * 0.5f, screen.y - frame_.y - frame_.height * 0.5f};
+    float alpha = 1;
+    if (IsTransitioning()) {
+        const float rest = 1 - showing_ / transition_.duration;  // of the way still to go
+        if (transition_.fade) alpha = 1 - rest;
+        switch (transition_.edge) {
+            case Edge::Top:
+                at.y += screen.y * rest;
+                break;
+            case Edge::Bottom:
+                at.y -= screen.y * rest;
+                break;
+            case Edge::Left:
+                at.x -= screen.x * rest;
+                break;
+            case Edge::Right:
+                at.x += screen.x * rest;
+                break;
+            case Edge::None:
+                break;
+        }
+    }
+    page->gameObject()->GetComponent<RectTransform>()->Set({0, 0}, {0, 0}, at, {frame_.width, frame_.height});
+    surface->GetComponent<engine::CanvasGroup>()->alpha = alpha;
 }
 
 bool WebView::Load(std::string_view url) {
@@ -136,21 +223,37 @@ bool WebView::Load(std::string_view url) {
         return false;
     }
     url_ = std::string(url);
-    if (engine::Transform* text = transform()->Find("page/address/addressText"))
+    GameObject* surface = surface_.Get();
+    if (engine::Transform* text = surface ? surface->transform()->Find("page/address/addressText") : nullptr)
         text->gameObject()->GetComponent<engine::Text>()->text = url_;
     return true;
 }
 
-void WebView::Show() {
-    gameObject()->SetActive(true);
+void WebView::Show(ShowTransition transition) {
+    GameObject* surface = surface_.Get();
+    if (!surface) return;
+    transition_ = transition;
+    transition_.duration = std::max(transition.duration, 0.0f);  // also NaN
+    showing_ = 0;
+    Forget(this);
+    ShownViews().emplace_back(this);
+    surface->SetActive(true);
+    Place();
+}
+
+void WebView::Tick(float seconds) {
+    if (!IsTransitioning()) return;
+    showing_ = std::min(showing_ + seconds, transition_.duration);
+    Place();
 }
 
 void WebView::Hide() {
-    gameObject()->SetActive(false);
+    if (GameObject* surface = surface_.Get()) surface->SetActive(false);
 }
 
 bool WebView::IsShowing() const {
-    return gameObject()->ActiveSelf();
+    const GameObject* surface = surface_.Get();
+    return surface && surface->ActiveSelf();
 }
 
 bool WebView::OpenInBrowser() const {
@@ -158,11 +261,22 @@ bool WebView::OpenInBrowser() const {
     return engine::Platform::OpenURL(url_);
 }
 
+bool WebView::RequestClose() {
+    if (onShouldClose && !onShouldClose(*this)) return false;
+    Close();
+    return true;
+}
+
 void WebView::Close() {
     if (auto done = std::move(onClosed)) done();
     onClosed = nullptr;
-    gameObject()->SetActive(false);
-    engine::Destroy(gameObject());
+    onShouldClose = nullptr;
+    Hide();
+    Forget(this);
+    if (ownsObject_)
+        engine::Destroy(gameObject());
+    else
+        engine::Destroy(this);
 }
 
 }  // namespace zeph::webview

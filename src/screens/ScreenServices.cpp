@@ -82,6 +82,7 @@ void InstallScreenServices() {
     RegisterScreenTemplates();
     InstallCashWindows();
     InstallProgressWindows();
+    InstallWebAdWindow();
     DataSaveManager::Instance().SetFreePropLevelQuery([] { return GameContext::IsFreePropLevel(); });
     GameServices::UseDataSave(std::make_shared<DataSaveService>());
     GameServices::UseSignIn(std::make_shared<SignInService>());

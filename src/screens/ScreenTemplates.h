@@ -35,6 +35,9 @@ void RegisterHomeTemplates();
 void RegisterWithdrawTemplates();
 // "UIPopScore", the rating popup.
 void RegisterHintTemplates();
+// The interactive web ad's window "WebViewWindow", and its opener for the web ad.
+void RegisterWebAdTemplates();
+void InstallWebAdWindow();
 
 // The aiming guides on the display's hints of the first two levels.
 void AddShootGuides(engine::GameObject* first, engine::GameObject* second);

@@ -374,6 +374,7 @@ GameObject* BuildRoot(Transform* parent) {
     for (const char* name : {"UIRBWithdrawCash", "UIRBWithdraw", "UIGuideTutorial"})
         host->mTemplateList.emplace_back(name);
     host->mTemplateList.emplace_back("UIPopScore");
+    host->mTemplateList.emplace_back("WebViewWindow");
     // The session's pop-ups open here once scene "Game" holds the host; its toasts use the game's roots.
     for (const char* popup : {"UIAdLoadingTip", "UIPopProhibit", "UIRestartAPP", "UIResetLogin"})
         host->mTemplateList.emplace_back(popup);
@@ -403,6 +404,7 @@ void RegisterScreenTemplates() {
     RegisterCashTemplates();
     RegisterWithdrawResultTemplates();
     RegisterPracticeTemplates();
+    RegisterWebAdTemplates();
 }
 
 }  // namespace zeph
