@@ -5,6 +5,7 @@
 #include "QelUI/UIPopAnimate.h"
 #include "QelUtils/pools/BhvEasyPool.h"
 #include "ScreensTestSupport.h"
+#include "ads/WebViewWindow.h"
 #include "cash/UIGuideTutorial.h"
 #include "cash/UIPopBoxAd.h"
 #include "cash/UIPopProductReferral.h"
@@ -294,11 +295,12 @@ TEST_F(TemplateContractTest, EveryWindowTheGameOpensHasATemplateThatClosesByHidi
     ExpectTemplate<UIRBWithdrawCash>(*host, "UIRBWithdrawCash");
     ExpectTemplate<UIRBWithdraw>(*host, "UIRBWithdraw");
     ExpectTemplate<UIGuideTutorial>(*host, "UIGuideTutorial");
+    ExpectTemplate<WebViewWindow>(*host, "WebViewWindow");
     for (const std::string& name : host->mTemplateList) {
         GameObject* window = Build(name.c_str());
         ASSERT_NE(window, nullptr) << name;
-        // The overlay and the guide show and hide their objects, with no pop animation.
-        if (name == "UIAdLoadingTip" || name == "UIGuideTutorial") continue;
+        // The overlay, the guide and the web-ad window show and hide their objects, with no pop animation.
+        if (name == "UIAdLoadingTip" || name == "UIGuideTutorial" || name == "WebViewWindow") continue;
         auto* pop = window->GetComponent<UIPopAnimate>();
         ASSERT_NE(pop, nullptr) << name;
         EXPECT_TRUE(pop->isFadeOutDisable) << name;
