@@ -30,6 +30,7 @@
 #include "cash/UIRBTipsCtr.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScriptFile.h"
 #include "engine/settings/Settings.h"
@@ -259,6 +260,15 @@ class ScriptedRunsTest : public ::testing::Test {
         return out;
     }
 
+    // The lines of the server's log that tell of a credited ad reward.
+    [[nodiscard]] int CreditedRewards() const {
+        int count = 0;
+        for (const auto& line : log_.Lines())
+            if (line.text.rfind("game server: an ad reward credited", 0) == 0) ++count;
+        return count;
+    }
+
+    engine::log::Capture log_;
     testsupport::TempFolder folder_{"zeph-scripted-run"};
     std::unique_ptr<testsupport::TestCertificates> certificates_;
     std::unique_ptr<gameserver::GameServer> server_;
@@ -295,6 +305,7 @@ TEST_F(ScriptedRunsTest, AnAddBallsVideoAgainstTheServerIsCreditedAddsFiveAndThe
     EXPECT_EQ(reports[0].code, "2000");
     EXPECT_EQ(reports[0].body.value("adPlatform", ""), "Max");
     EXPECT_EQ(reports[0].body.value("adFormat", ""), "REWARDED");
+    EXPECT_EQ(CreditedRewards(), 1);
     EXPECT_EQ(ending_.status, GameStatus::win);
     EXPECT_EQ(ending_.stars, 2);
     EXPECT_TRUE(ending_.winOpen);

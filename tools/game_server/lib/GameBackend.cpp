@@ -284,6 +284,7 @@ Json GameBackend::Reward(Player& player, const nlohmann::json& body) {
     data["currencyCode"] = country.currency;
     data["doubleSwitch"] = Text(body, "scene") == "DOUBLE" ? "f" : "t";
     player.rewards[atid] = data;
+    log::Info("game server: an ad reward credited: {} coins, the player has {}", kRewardCoin, player.coin);
     return Reply(&player, std::move(data));
 }
 
