@@ -4,6 +4,7 @@
 #include "ads/MaxBiddingManager.h"
 #include "ads/OverSeaADBiddingManager.h"
 #include "ads/TopAdManager.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -36,12 +37,15 @@ void BM_RewardedDecision(benchmark::State& state) {
     zeph::engine::log::SetEnabled(false);
     FillPools();
     OverSeaADBiddingManager& choice = OverSeaADBiddingManager::Instance();
+    const std::size_t before = zeph::bench::gAllocations.load();
     for (auto _ : state) {
         choice.CollectRewardBids();
         choice.CollectInterBids();
         const double inter = choice.BestInterBidForReward();
         benchmark::DoNotOptimize(inter < choice.rewardBidValue);
     }
+    state.counters["allocs/decision"] = static_cast<double>(zeph::bench::gAllocations.load() - before) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RewardedDecision);
 
