@@ -1,14 +1,19 @@
 // Saved-progress costs: the per-frame save ticks of scene "Game" while every record is clean (they run
-// every frame and must cost nothing), and a dirty progress record with a full level map of 1009 best
-// star counts, written as JSON and committed to a real store file.
+// every frame and must cost nothing: the progress, sign-in, task and session ticks of the game manager,
+// then the second prop store, the earning idle timer and the session store of the outer frame), and a dirty
+// progress record with a full level map of 1009 best star counts, written as JSON and committed to a real
+// store file.
 
 #include "QelUtils/prefs/EnginePrefsStore.h"
 #include "QelUtils/prefs/PrefsJsonStore.h"
+#include "ads/EarningIdleTimer.h"
 #include "bench/common/AllocationCounter.h"
 #include "engine/prefs/Prefs.h"
 #include "online/OSDataManager.h"
 #include "progress/DataSaveManager.h"
 #include "progress/PropSaveManager.h"
+#include "progress/TaskManager.h"
+#include "progress/TimeRecord.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -20,21 +25,29 @@ namespace {
 
 using zeph::DataSaveManager;
 
-// The ticks in the order the frame runs them: progress, second prop store, session store.
+// The ticks in the order the frame runs them. The task tick is given no time: a frame that ends an
+// online minute is dirty, not clean.
 void BM_CleanSaveTicks(benchmark::State& state) {
     const zeph::testsupport::TempFolder folder("zeph-progress-bench");
     zeph::engine::Prefs::Open(folder / "prefs.sqlite");
     zeph::UseEnginePrefs();
     DataSaveManager::Instance().Init();
-    DataSaveManager::Instance().SaveIfDirty();
-    zeph::PropSaveManager::Instance().SaveIfDirty();
+    zeph::TimeRecord::Instance().Init();
+    zeph::TaskManager::Instance().Load();
     zeph::OSDataManager::Instance().Init();
-    zeph::OSDataManager::Instance().SaveIfDirty();
+    const auto ticks = [] {
+        DataSaveManager::Instance().SaveIfDirty();
+        zeph::TimeRecord::Instance().CheckSave();
+        zeph::TaskManager::Instance().Tick(0.0f);
+        zeph::OSDataManager::Instance().SaveIfDirty();
+        zeph::PropSaveManager::Instance().SaveIfDirty();
+        zeph::EarningIdleTimer::Tick();
+        zeph::OSDataManager::Instance().SaveIfDirty();
+    };
+    ticks();
     const std::size_t before = zeph::bench::gAllocations.load();
     for (auto _ : state) {
-        DataSaveManager::Instance().SaveIfDirty();
-        zeph::PropSaveManager::Instance().SaveIfDirty();
-        zeph::OSDataManager::Instance().SaveIfDirty();
+        ticks();
         benchmark::ClobberMemory();
     }
     state.counters["allocs/iter"] =
@@ -73,6 +86,28 @@ void BM_DirtyFullRecordSavedAndCommitted(benchmark::State& state) {
     DataSaveManager::Destroy();
 }
 BENCHMARK(BM_DirtyFullRecordSavedAndCommitted)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The disk's share of a commit: the same store with the full record in it, one small key changed and
+// committed, no record written.
+void BM_StoreCommitAlone(benchmark::State& state) {
+    const zeph::testsupport::TempFolder folder("zeph-progress-bench");
+    zeph::engine::Prefs::Open(folder / "prefs.sqlite");
+    zeph::UseEnginePrefs();
+    DataSaveManager::Destroy();
+    DataSaveManager& save = DataSaveManager::Instance();
+    save.Init();
+    for (int level = 0; level < DataSaveManager::kLevelCount; ++level)
+        save.SetLevelStars(level, 1 + level % 3);
+    save.SaveIfDirty();
+    int n = 0;
+    for (auto _ : state) {
+        zeph::engine::Prefs::SetInt("bench.counter", n++);
+        benchmark::DoNotOptimize(zeph::engine::Prefs::Save());
+    }
+    zeph::engine::Prefs::Close();
+    DataSaveManager::Destroy();
+}
+BENCHMARK(BM_StoreCommitAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
