@@ -6,6 +6,8 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Outline.h"
+#include "i18n/I18NText.h"
+#include "i18n/TextKeys.h"
 #include "screens/BallStrTip.h"
 #include "screens/BallTip.h"
 #include "screens/MsgTip.h"
@@ -83,7 +85,11 @@ GameObject* ReceiveTip(Transform* parent) {
     engine::Image* dark = sb::Backdrop(window->transform());
     auto* content = sb::Rect("content", window->transform(), 0, 0, 900, 900);
     auto* tip = window->AddComponent<UIReceiveTip>();
-    sb::Picture(sb::Rect("ribbon", content->transform(), 0, 360, 700, 120), "ribbon");
+    engine::RectTransform* ribbon = sb::Rect("ribbon", content->transform(), 0, 360, 700, 120);
+    sb::Picture(ribbon, "ribbon");
+    engine::Text* title = sb::Label(ribbon->transform(), "title", "$" + std::string(text_keys::receive), 52);
+    title->wrap = false;
+    title->gameObject()->AddComponent<I18NText>();
     auto* box = sb::Rect("boxTrans", content->transform(), 0, -250, 220, 220);
     sb::Picture(box, "redbag");
     auto* single = sb::Rect("singleTrans", content->transform(), 0, 40, 300, 300);

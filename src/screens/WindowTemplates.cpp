@@ -134,24 +134,35 @@ GameObject* BuildHud(Transform* parent) {
     main->CupsUITrans = Marker("CupsUITrans", t, 540, 560)->transform();
     main->propBtnMovePos = Marker("propBtnMovePos", t, 540, 90)->transform();
 
-    // The top bar: level, score, star bar and its marks.
+    // The top bar: level, score, star bar and its marks. Its middle column belongs to the cash layer
+    // (uiTop: the red-bag balance, and the practice balance under it while earning), so the level
+    // title and the score stand in the left column and the star bar in the right; the texts shrink to
+    // fit a long word.
     RectTransform* top = At("topBar", t, 540, kH - 150, 1000, 260);
     sb::Picture(top, "tile");
-    main->LvText = Caption(top->transform(), "LvText", 0, 70, 600, 70, 52);
-    main->ScoreText = Caption(top->transform(), "ScoreText", 0, 5, 600, 60, 44, {1, 0.9f, 0.5f, 1});
-    RectTransform* barBg = sb::Rect("starBar", top->transform(), 0, -70, 760, 44);
+    main->LvText = Caption(top->transform(), "LvText", -382, 45, 220, 70, 44);
+    main->ScoreText = Caption(top->transform(), "ScoreText", -382, -45, 220, 70, 44, {1, 0.9f, 0.5f, 1});
+    for (engine::Text* label : {main->LvText.Get(), main->ScoreText.Get()}) {
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 24;
+        label->resizeTextMaxSize = 44;
+        label->wrap = false;
+    }
+    constexpr float barWidth = 200;
+    RectTransform* barBg = sb::Rect("starBar", top->transform(), 375, -10, barWidth + 12, 30);
     sb::Picture(barBg, "bar_bg");
-    engine::Image* fill = sb::Picture(sb::Rect("imgStarPg", barBg->transform(), 0, 0, 740, 32), "bar_fill");
+    engine::Image* fill =
+        sb::Picture(sb::Rect("imgStarPg", barBg->transform(), 0, 0, barWidth, 20), "bar_fill");
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     main->imgStarPg = fill;
-    RectTransform* stars = sb::Rect("starRoot", barBg->transform(), 0, 0, 760, 80);
+    RectTransform* stars = sb::Rect("starRoot", barBg->transform(), 0, 0, barWidth, 64);
     // The marks stand at the three thresholds of the bar (0.3, 0.7, 1 of its width).
-    StarMarks(stars->transform(), 0, 80, true);
+    StarMarks(stars->transform(), 0, 64, true);
     for (int i = 0; i < 3; ++i) {
         const float at[] = {0.3f, 0.7f, 1.0f};
         stars->transform()->GetChild(i)->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition(
-            {(at[i] - 0.5f) * 740, 0});
+            {(at[i] - 0.5f) * barWidth, 0});
     }
     main->starRoot = stars->transform();
 
