@@ -4,6 +4,7 @@
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "ads/PassLvAdManager.h"
+#include "board/Chess.h"
 #include "board/GameFlowControl.h"
 #include "board/GameSceneRefs.h"
 #include "board/UsePropGuide.h"
@@ -65,6 +66,26 @@ TEST_F(GameScreensTest, TheDisplayHandsItsMarkersToTheBoardBeforeTheFirstLevel) 
     ASSERT_TRUE(refs.launcherTrans);
     EXPECT_TRUE(Host().IsWindowOpen<UIGameMain>());
     EXPECT_EQ(Hud().LvText->text, LevelTitle(GameData::I().mLv + 1));
+}
+
+// Scene "Game" starts its level twice in the first frame (the game manager's "Game_Start" and the outer
+// frame's start); the second build replaces the first, so the board holds one level's balls, as many
+// as a single later start of the same level leaves.
+TEST_F(GameScreensTest, TheSceneStartsItsLevelTwiceAndKeepsOneBoard) {
+    const auto activeBalls = [] {
+        int n = 0;
+        for (engine::GameObject* root : engine::SceneManager::ActiveScene().GetRootGameObjects())
+            for (Chess* chess : root->GetComponentsInChildren<Chess>(false)) n += chess != nullptr;
+        return n;
+    };
+    LoadGame();
+    const int afterLoad = activeBalls();
+    const int onBoard = Board().RemanentBallNum();
+    ASSERT_GT(onBoard, 0);
+    GlobalEvent::Dispatcher(GameEvents::Game_Start);
+    Frames(2);
+    EXPECT_EQ(Board().RemanentBallNum(), onBoard);
+    EXPECT_EQ(activeBalls(), afterLoad);
 }
 
 TEST_F(GameScreensTest, PropPressesFollowStatusCountArmAndTheFreeLevel) {
