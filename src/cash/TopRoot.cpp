@@ -31,8 +31,6 @@ std::string RewardPlacementId() {
     return {};
 }
 
-namespace {}  // namespace
-
 std::array<Vec3, 5> TopRoot::PathPoints(Vec3 a, Vec3 b, const std::array<float, 5>& r) {
     std::array<Vec3, 5> p{};
     p[0] = a + Vec3{0, r[0], 0};
