@@ -353,6 +353,29 @@ TEST_F(CashLayerTest, TheGainPopupShowsItsShowsGrantsAndOffersDoublingAsTheServe
     }
 }
 
+TEST_F(CashLayerTest, ADoubleVideoPaidWithoutAReplyOrItsDataAddsNothing) {
+    LoadWithEarning(true);
+    RewardResponseData noData;
+    noData.code = "2000";
+    const struct {
+        const char* name;
+        std::optional<RewardResponseData> reply;
+    } cases[] = {{"NoReply", std::nullopt}, {"NoData", noData}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIRBGainRedBag* popup = OpenPopup(Reward("20", "0.2", "t"));
+        Frames(70);
+        ads->Then({true, 5, 1, c.reply});
+        ClickNamed(popup, "btnAd");
+        Frames(10);
+        EXPECT_EQ(popup->totalCoin, 20);
+        EXPECT_EQ(popup->txtMoney->text, "≈BRL 0.2");
+        EXPECT_EQ(popup->uISwitchChild->index(), 0);  // nothing more to double
+        ClickNamed(popup, "btnGain");
+        Frames(130);
+    }
+}
+
 TEST_F(CashLayerTest, TheGainPopupsRowsComeLateAndItsCollectFliesTheCoins) {
     LoadWithEarning(true);
     UIRBGainRedBag* popup = OpenPopup(Reward("20", "0.2", "t"));
