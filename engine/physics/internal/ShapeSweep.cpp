@@ -1,11 +1,11 @@
 #include "engine/physics/internal/ShapeSweep.h"
 
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_distance.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeph::engine::physics_internal {
@@ -71,33 +71,43 @@ bool HullOf(const b2Fixture& fixture, Hull& out) {
 }
 
 Proximity Measure(const Hull& hull, b2Vec2 centre, float radius) {
+    Proximity result;
     if (hull.count == 1) {
-        // Circles are most of what a board holds: their closed form spares b2Distance.
+        // Circles are most of what a board holds.
         const b2Vec2 away = centre - hull.vertices[0];
         const float length = away.Length();
-        Proximity result;
         result.separation = length - hull.radius - radius;
         if (length > b2_epsilon) result.normal = (1.0f / length) * away;
         result.point = hull.vertices[0] + hull.radius * result.normal;
         if (length <= b2_epsilon) result.point = centre;
         return result;
     }
-    b2DistanceInput input;
-    input.proxyA.Set(hull.vertices, hull.count, 0.0f);
-    input.proxyB.Set(&centre, 1, 0.0f);
-    input.transformA.SetIdentity();
-    input.transformB.SetIdentity();
-    input.useRadii = false;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput output;
-    b2Distance(&output, &cache, &input);
-
-    Proximity result;
-    result.separation = output.distance - hull.radius - radius;
-    if (output.distance > b2_epsilon) {
-        result.normal = (1.0f / output.distance) * (centre - output.pointA);
-        result.point = output.pointA + hull.radius * result.normal;
+    // A segment or a convex polygon (the walls and borders): the nearest point of its edges, in closed
+    // form rather than through b2Distance, which the guide's casts paid for on every wall they passed.
+    bool inside = hull.count >= 3;
+    float nearestSquared = b2_maxFloat;
+    b2Vec2 nearest = hull.vertices[0];
+    const int edges = hull.count == 2 ? 1 : hull.count;
+    for (int i = 0; i < edges; ++i) {
+        const b2Vec2 a = hull.vertices[i];
+        const b2Vec2 edge = hull.vertices[(i + 1) % hull.count] - a;
+        const b2Vec2 toCentre = centre - a;
+        if (b2Dot(Perp(edge), toCentre) > 0.0f) inside = false;
+        const float lengthSquared = b2Dot(edge, edge);
+        const float along =
+            lengthSquared > 0.0f ? std::clamp(b2Dot(toCentre, edge) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+        const b2Vec2 q = a + along * edge;
+        const float d = b2DistanceSquared(centre, q);
+        if (d < nearestSquared) {
+            nearestSquared = d;
+            nearest = q;
+        }
+    }
+    const float distance = inside ? 0.0f : std::sqrt(nearestSquared);
+    result.separation = distance - hull.radius - radius;
+    if (distance > b2_epsilon) {
+        result.normal = (1.0f / distance) * (centre - nearest);
+        result.point = nearest + hull.radius * result.normal;
         return result;
     }
     // The centre lies inside the core: no nearest direction, so take the one from the hull's centre.

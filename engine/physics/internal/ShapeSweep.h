@@ -2,7 +2,8 @@
 // Private to engine/physics: exact circle-versus-shape tests for the world's circle casts and overlap
 // queries. Box2D 2.4 only casts shapes pairwise, and its b2ShapeCast stops short by the polygon skin, so
 // the casts solve the swept circle in closed form against the shape's core (a point, a segment or a
-// convex polygon) grown by the radii; b2Distance gives the start separation.
+// convex polygon) grown by the radii; the start separation is the nearest point of that core, in closed
+// form too.
 
 #include <box2d/b2_math.h>
 #include <box2d/b2_settings.h>
