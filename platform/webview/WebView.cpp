@@ -131,6 +131,7 @@ void WebView::Awake() {
     surface->SetActive(false);
     auto* canvas = surface->AddComponent<engine::Canvas>();
     canvas->sortingOrder = kSortingOrder + std::min(LiveSurfaces()++, kMostStacked);
+    stacked_ = true;
     surface->AddComponent<engine::CanvasGroup>();
     surface->AddComponent<SurfaceDriver>()->owner = this;
     surface_ = surface;
@@ -144,8 +145,10 @@ void WebView::OnDestroy() {
     if (GameObject* surface = surface_.Get()) {
         surface->SetActive(false);
         engine::Destroy(surface);
-        --LiveSurfaces();
     }
+    // Its place in the stack is given back even when the surface went first (with its scene).
+    if (stacked_) --LiveSurfaces();
+    stacked_ = false;
     surface_.Reset();
 }
 

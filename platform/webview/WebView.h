@@ -95,6 +95,7 @@ class WebView : public engine::ComponentT<WebView> {
     ShowTransition transition_;
     float showing_ = 0;  // seconds into the current show
     bool ownsObject_ = false;
+    bool stacked_ = false;  // counted among the live surfaces
 };
 
 }  // namespace zeph::webview

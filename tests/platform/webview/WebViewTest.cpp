@@ -217,6 +217,19 @@ TEST_F(WebViewTest, TheBackKeyGoesOnlyToTheViewShownLast) {
     EXPECT_EQ(WebView::Topmost(), nullptr);
 }
 
+TEST_F(WebViewTest, AViewWhoseSurfaceWentFirstGivesBackItsPlaceInTheStack) {
+    WebView* first = WebView::Create("first");
+    EXPECT_EQ(first->Surface()->GetComponent<engine::Canvas>()->sortingOrder, WebView::kSortingOrder);
+    engine::Destroy(first->Surface());  // as a scene's unloading takes every root
+    Frames(1);
+    EXPECT_EQ(first->Surface(), nullptr);
+    EXPECT_FALSE(first->IsShowing());
+    engine::Destroy(first->gameObject());
+    Frames(1);
+    WebView* second = WebView::Create("second");
+    EXPECT_EQ(second->Surface()->GetComponent<engine::Canvas>()->sortingOrder, WebView::kSortingOrder);
+}
+
 TEST_F(WebViewTest, ATimedShowFadesOrSlidesInOverItsDuration) {
     struct Case {
         ShowTransition show;
