@@ -42,6 +42,8 @@ namespace {
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
 const UiColor kGrey{0.45f, 0.45f, 0.5f, 1};
 const UiColor kField{1, 1, 1, 0.9f};
+// The amount rows are light: their texts take the dark and orange colours of the row colour table.
+const UiColor kRowPaper{1, 0.99f, 0.96f, 1};
 
 // The longest texts the fields take: an account, a name or a document id is never longer.
 constexpr int kAccountLimit = 64;
@@ -84,7 +86,7 @@ engine::InputField* Field(RectTransform* rt, engine::InputField::ContentType typ
 
 GameObject* BuildAmountRow(Transform* parent, UIWithdrawCashRootWithItems* content) {
     RectTransform* rt = sb::Rect("goItem", parent, 0, 0, 420, 300);
-    sb::Picture(rt, "tile");
+    sb::Picture(rt, "", kRowPaper);
     auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
     engine::Image* mark =
         sb::Picture(sb::Rect("checkmark", rt->transform(), 0, 0, 420, 300), "", {1, 0.85f, 0.3f, 0.35f});
@@ -102,7 +104,8 @@ GameObject* BuildAmountRow(Transform* parent, UIWithdrawCashRootWithItems* conte
     sb::Picture(sb::Rect("coin", coinsRoot->transform(), 70, 0, 40, 40), "coin")->raycastTarget = false;
     Named(coinsRoot->transform(), "coins", 160, 0, 140, 40, 30);
     Named(row, "Consume", -40, -10, 160, 40, 26)->text = "Cost";
-    Named(row, "ConsumeCoins", 90, -10, 200, 40, 26);
+    // Left-aligned beside its label: seven-digit costs with their commission stay clear of it.
+    Named(row, "ConsumeCoins", 105, -10, 200, 40, 26)->alignment = engine::Text::Anchor::MiddleLeft;
     Named(row, "commission", 0, -60, 380, 40, 26);
     RectTransform* xianRect = sb::Rect("xian", row, 0, 20, 380, 4);
     for (const char* name : {"withCommission", "without"}) {
@@ -124,13 +127,15 @@ GameObject* BuildProviderTab(Transform* parent) {
     engine::Button* button = sb::Btn("goCountryItem", parent, 0, 0, 300, 130, "tile");
     Transform* tab = button->transform();
     sb::Picture(sb::Rect("icon", tab, -95, 0, 90, 90), "")->raycastTarget = false;
-    Named(tab, "countryTxt", 50, 0, 190, 100, 30);
+    Named(tab, "countryTxt", 50, 0, 190, 100, 30, UiColor::White());
     button->gameObject()->AddComponent<CountryCode>();
     return button->gameObject();
 }
 
 GameObject* BuildWithdrawScreen(Transform* parent) {
     CashWindow w = MakeCashWindow("UIRBWithdrawCash", parent, 1000, 2000);
+    // Below the balance displays at the top of the screen, which draw over the windows.
+    engine::EnsureRectTransform(w.content->gameObject())->SetAnchoredPosition({0, -170});
     auto* window = w.root->AddComponent<UIRBWithdrawCash>();
     window->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 930, 800, 150), "ribbon");
@@ -147,11 +152,15 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
     GameObject* balance = sb::Rect("goBalanceRoot", r, 0, 650, 920, 420)->gameObject();
     Transform* b = balance->transform();
     sb::Picture(engine::EnsureRectTransform(balance), "tile");
-    root->rnBalanceMoney = InkCaption(b, "rnBalanceMoney", 0, 110, 880, 110, 72);
-    root->rnBalanceCoin = InkCaption(b, "rnBalanceCoin", 0, 20, 880, 60, 40);
-    root->udAvailableAmount = InkCaption(b, "udAvailableAmount", -220, -80, 420, 60, 32);
-    root->udPendingAmount = InkCaption(b, "udPendingAmount", 220, -80, 420, 60, 32);
+    root->rnBalanceMoney = InkCaption(b, "rnBalanceMoney", 0, 110, 880, 110, 72, UiColor::White());
+    root->rnBalanceCoin = InkCaption(b, "rnBalanceCoin", 0, 20, 880, 60, 40, UiColor::White());
+    root->udAvailableAmount = InkCaption(b, "udAvailableAmount", -220, -80, 420, 60, 32, UiColor::White());
+    root->udPendingAmount = InkCaption(b, "udPendingAmount", 220, -80, 420, 60, 32, UiColor::White());
     engine::Button* switchButton = sb::Btn("btnSwitch", b, 0, -165, 420, 80, "button");
+    Handle<UIWithdrawCashRootWithItems> owner(root);
+    switchButton->onClick.AddPersistentListener([owner] {
+        if (UIWithdrawCashRootWithItems* c = owner.Get()) c->OnButtonClickSwitch();
+    });
     root->iconCountry = sb::Picture(sb::Rect("iconCountry", switchButton->transform(), -150, 0, 60, 40), "");
     root->iconCountry->raycastTarget = false;
     root->switchCity =
@@ -166,10 +175,11 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
     tabLayout->childForceExpandWidth = false;
     tabLayout->childControlWidth = false;
     root->countryGroup = tabs->gameObject();
-    RectTransform* rows = sb::Rect("goContent_trans", c, 0, 50, 880, 800);
+    // Three rows of options at the rows' own height, so the texts at their top and bottom stay inside.
+    RectTransform* rows = sb::Rect("goContent_trans", c, 0, -15, 880, 930);
     auto* grid = rows->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {420, 250};
-    grid->spacing = {30, 20};
+    grid->cellSize = {420, 300};
+    grid->spacing = {30, 15};
     auto* group = rows->gameObject()->AddComponent<engine::ToggleGroup>();
     group->allowSwitchOff = true;
     root->goContent_trans = rows->gameObject();
@@ -182,7 +192,7 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
     tabTemplate->SetActive(false);
     root->goCountryItem = tabTemplate;
 
-    RectTransform* amount = sb::Rect("uISwitchChild", c, 0, -420, 880, 100);
+    RectTransform* amount = sb::Rect("uISwitchChild", c, 0, -560, 880, 100);
     engine::InputField* typed =
         Field(sb::Rect("customWithdrawalAmountInput", amount->transform(), 0, 0, 600, 90),
               engine::InputField::ContentType::IntegerNumber, kAmountLimit);
@@ -191,7 +201,7 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
     auto* amountSwitch = amount->gameObject()->AddComponent<UISwitchChild>();
     amountSwitch->parent = amount->transform();
     root->uISwitchChild = amountSwitch;
-    sb::Btn("btnWithdrawCash", c, 0, -560, 520, 130, "button");
+    sb::Btn("btnWithdrawCash", c, 0, -695, 520, 130, "button");
     InkCaption(c->Find("btnWithdrawCash"), "caption", 0, 0, 500, 120, 44, UiColor::White())->text =
         "Withdraw";
     root->goContent = content;
@@ -259,7 +269,7 @@ GameObject* BuildWithdrawForm(Transform* parent) {
     sb::Btn("btnWithdrawal", c, 0, -700, 520, 130, "button");
     InkCaption(c->Find("btnWithdrawal"), "caption", 0, 0, 500, 120, 44, UiColor::White())->text = "Submit";
     sb::Btn("btnRecord", c, 0, -830, 300, 80, "tile");
-    InkCaption(c->Find("btnRecord"), "caption", 0, 0, 300, 80, 30)->text = "Records";
+    InkCaption(c->Find("btnRecord"), "caption", 0, 0, 300, 80, 30, UiColor::White())->text = "Records";
     w.root->SetActive(true);
     return w.root;
 }
@@ -291,7 +301,7 @@ GameObject* BuildGuide(Transform* parent) {
     tap->GetComponent<engine::Image>()->color = {1, 1, 1, 0};
     guide->goCur = example->GetComponent<UIWithdrawCashItem>();
     guide->finger_RBWithdraw =
-        sb::Picture(sb::Rect("finger_RBWithdraw", step2->transform(), 120, 80, 120, 120), "",
+        sb::Picture(sb::Rect("finger_RBWithdraw", step2->transform(), 270, 120, 100, 100), "",
                     {1, 0.8f, 0.2f, 1})
             ->gameObject();
     GameObject* button =

@@ -355,7 +355,7 @@ TEST_F(WithdrawScreenTest, TheCountryButtonFetchesTheListOnceHoweverOftenItIsTap
         EXPECT_EQ(data.detail.size(), 2u);
     };
     for (int tap = 0; tap < 3; ++tap) {
-        Content(screen).OnButtonClickSwitch();
+        ClickNamed(screen, "btnSwitch");  // the country button
         Frames(1);
     }
     EXPECT_TRUE(Content(screen).SwitchInFlight());
@@ -364,7 +364,7 @@ TEST_F(WithdrawScreenTest, TheCountryButtonFetchesTheListOnceHoweverOftenItIsTap
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(current, "BR");
     // With the list cached, the button opens the switch at once.
-    Content(screen).OnButtonClickSwitch();
+    ClickNamed(screen, "btnSwitch");
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(api.countries.calls, before + 1);
     CashWindows::Current().openSwitchRegion = nullptr;
