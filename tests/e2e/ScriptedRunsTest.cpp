@@ -28,6 +28,9 @@
 #include "cash/UIRBGainRedBag.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
+#include "cash/UIRBWithdrawCash.h"
+#include "cash/UISwitchRegin.h"
+#include "cash/UIWithdrawRecord.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
@@ -36,6 +39,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "i18n/I18N.h"
+#include "online/OSGameManager.h"
 #include "online/SessionWindows.h"
 #include "platform/ads/AdDisplay.h"
 #include "platform/ads/AdOverlay.h"
@@ -73,6 +77,7 @@ struct Watch {
     std::optional<std::int64_t> gameStart, playable, addBallOpen, failOpen, gameOver, adShown, addPropOpen;
     std::vector<int> balls;  // each new count of balls left, in order
     std::optional<std::int64_t> gainOpen, coinsFlying;
+    std::optional<std::int64_t> withdrawOpen, switchOpen, recordsOpen;
     std::vector<int> gainTotals;  // each new total of the red-bag gain popup while it is open
     int offeredProp = -1;         // the add-prop window's picture index
     bool overlayAboveWindows = false;
@@ -104,6 +109,9 @@ struct Watch {
                 offeredProp = offer->propState->index();
         }
         Note(addPropOpen, host->IsWindowOpen<UIGameAddProp>());
+        Note(withdrawOpen, host->IsWindowOpen<UIRBWithdrawCash>());
+        Note(switchOpen, host->IsWindowOpen<UISwitchRegin>());
+        Note(recordsOpen, host->IsWindowOpen<UIWithdrawRecord>());
         if (host->IsWindowOpen<UIRBGainRedBag>()) {
             Note(gainOpen, true);
             const int total = host->GetWindow<UIRBGainRedBag>(true)->totalCoin;
@@ -167,6 +175,8 @@ struct Ending {
     bool winOpen = false, failOpen = false, gainOpen = false;
     int savedLevel = -1, savedStars = -1, colouring = -1;
     PropType armed = PropType::Other;
+    std::string country, shownCountry;  // the session's country and the withdrawal screen's
+    int recordsPage = -1;
 };
 
 class ScriptedRunsTest : public ::testing::Test {
@@ -240,10 +250,17 @@ class ScriptedRunsTest : public ::testing::Test {
         ending_.status = GameManager::GetGameStatus();
         ending_.stars = GameData::I().GetStarNum();
         ending_.armed = GameData::I().usePropType;
+        if (const OSGameManager* session = OSGameManager::I()) ending_.country = session->countrycode;
         if (UIManager* host = UIManager::Instance()) {
             ending_.winOpen = host->IsWindowOpen<UIGameWin>();
             ending_.failOpen = host->IsWindowOpen<UIGameFail>();
             ending_.gainOpen = host->IsWindowOpen<UIRBGainRedBag>();
+            if (auto* screen = host->GetWindow<UIRBWithdrawCash>(true);
+                screen && screen->uIWithdrawCashRootWithItems &&
+                screen->uIWithdrawCashRootWithItems->switchCity)
+                ending_.shownCountry = screen->uIWithdrawCashRootWithItems->switchCity->text;
+            if (host->IsWindowOpen<UIWithdrawRecord>())
+                ending_.recordsPage = host->GetWindow<UIWithdrawRecord>(true)->curPage;
         }
         DataSaveManager& save = DataSaveManager::Instance();
         ending_.savedLevel = save.GetLv();
@@ -252,12 +269,15 @@ class ScriptedRunsTest : public ::testing::Test {
         toasts_ = SessionWindows::ShownMessages();
         adFailed_ = I18N::Instance().GetValue("ad_load_failed");
     }
-    [[nodiscard]] std::vector<gameserver::LoggedRequest> RewardReports() const {
+    [[nodiscard]] std::vector<gameserver::LoggedRequest> RequestsTo(std::string_view path) const {
         std::vector<gameserver::LoggedRequest> out;
         if (server_)
             for (auto& r : server_->Requests())
-                if (r.path == "/reward/imp") out.push_back(r);
+                if (r.path == path) out.push_back(r);
         return out;
+    }
+    [[nodiscard]] std::vector<gameserver::LoggedRequest> RewardReports() const {
+        return RequestsTo("/reward/imp");
     }
 
     // The lines of the server's log that tell of a credited ad reward.
@@ -400,6 +420,28 @@ TEST_F(ScriptedRunsTest, AReplysLongNoticeShowsAsABoxedToastOverTheGainPopup) {
     ASSERT_NE(toast, watch_.toasts.end());
     EXPECT_FLOAT_EQ(toast->width, UIRBMsgTip::kMaxWidth);
     EXPECT_EQ(watch_.toasts.size(), 1u);
+}
+
+TEST_F(ScriptedRunsTest, TheWithdrawButtonOpensTheScreenWhoseCountrySwitchMovesItToBrazilThenTheRecordTabs) {
+    ASSERT_TRUE(Play("withdraw"));
+    EXPECT_EQ(result_.exitCode, 0);
+    ASSERT_TRUE(watch_.withdrawOpen && watch_.switchOpen && watch_.recordsOpen);
+    EXPECT_GT(*watch_.switchOpen, *watch_.withdrawOpen);
+    EXPECT_GT(*watch_.recordsOpen, *watch_.switchOpen);
+    // The change was asked once and the screen fetched its information again in the new country.
+    const auto changes = RequestsTo("/user/changeCountry");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].body["countryCode"], "BR");
+    EXPECT_EQ(changes[0].code, "2000");
+    EXPECT_GE(RequestsTo("/withdrawal/info").size(), 2u);
+    EXPECT_EQ(ending_.shownCountry, "BR/BRL");
+    EXPECT_EQ(ending_.country, "BR");
+    // Both record tabs were asked for, under review first.
+    const auto records = RequestsTo("/withdrawal/record");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].body["status"], 2);
+    EXPECT_EQ(records[1].body["status"], 1);
+    EXPECT_EQ(ending_.recordsPage, 1);
 }
 
 }  // namespace
