@@ -2,6 +2,9 @@
 // parameters, the declined-reward pacing, banners and the app-open ad on resume.
 
 #include "MediationFixture.h"
+#include "QelUtils/prefs/EnginePrefsStore.h"
+#include "QelUtils/prefs/MemoryPrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "ads/BaseOverSeaRPManager.h"
 #include "ads/EarningIdleTimer.h"
 #include "ads/GameConfigManager.h"
@@ -9,8 +12,13 @@
 #include "device_analytics/WireJson.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/support/TempFolder.h"
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -134,6 +142,30 @@ TEST_F(MediationTest, EverySecondDeclineBringsAnInterstitialWhateverTheSwitch) {
     OSDataManager::Destroy();
     OSDataManager::Instance().Init();
     EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
+}
+
+TEST_F(MediationTest, TheDeclineCountSurvivesARestartThroughThePreferenceFile) {
+    testsupport::TempFolder folder{"zeph-decline-count"};
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    ASSERT_TRUE(engine::Prefs::Open(file));
+    UseEnginePrefs();
+    OSDataManager::Destroy();
+    OSDataManager::Instance().Init();
+    GameAdControl::OnRewardDeclined();
+    ASSERT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
+    engine::Application::Flush();  // what a quit or restart runs
+    ASSERT_TRUE(engine::Prefs::Close());
+
+    // The next run: the store read back from the file, a fresh session record.
+    OSDataManager::Destroy();
+    ASSERT_TRUE(engine::Prefs::Open(file));
+    OSDataManager::Instance().Init();
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
+    GameAdControl::OnRewardDeclined();  // the second decline: the interstitial is due, the count starts over
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 0);
+
+    engine::Prefs::Close();
+    PrefsJsonStore::Instance().SetStore(std::make_shared<MemoryPrefsStore>());
 }
 
 TEST_F(MediationTest, AwaitableShowsClickTracking) {
