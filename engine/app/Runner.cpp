@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -43,6 +44,7 @@ constexpr int kBadInput = 2;
 // scene named on the command line cannot be used (the user's own settings file only warns).
 int StartEngine(const RunOptions& options) {
     Time::Reset();
+    Application::SetTargetFrameRate(Application::kDefaultFrameRate);
     MainThread::ClaimCurrentThread();
     Platform::SetHeadless(options.headless);
     Platform::SetScreenSize(options.screenWidth, options.screenHeight);
@@ -136,6 +138,27 @@ void WaitForFrameTime(std::chrono::steady_clock::time_point begin, std::int64_t 
     std::this_thread::sleep_until(due);
 }
 
+// Keeps the frames of a window to the game's target frame rate. Each frame is due one budget after the
+// previous one was due, so a sleep's overshoot does not add up to a slower rate; a frame that ran late
+// starts the count afresh from now rather than hurrying the next ones.
+class FramePacer {
+  public:
+    void Wait() {
+        const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            FrameBudget(Application::TargetFrameRate()));
+        const auto now = std::chrono::steady_clock::now();
+        if (budget.count() == 0) {
+            due_ = now;
+            return;
+        }
+        due_ = std::max(due_ + budget, now);
+        std::this_thread::sleep_until(due_);
+    }
+
+  private:
+    std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
+};
+
 bool ShouldStop(const RunOptions& options, std::int64_t frame) {
     return Application::QuitRequested() || (options.frames >= 0 && frame >= options.frames);
 }
@@ -166,7 +189,9 @@ int StopRendering(const RunOptions& options, int exitCode) {
 // then what the engine set up for drawing and physics.
 RunResult FinishRun(const RunOptions& options, std::int64_t frames, int startCode) {
     const int screenshotCode = startCode == 0 ? StopRendering(options, 0) : 0;
+    const int targetFrameRate = Application::TargetFrameRate();
     RunResult result = StopEngine(frames);
+    result.targetFrameRate = targetFrameRate;
     if (startCode != 0) result.exitCode = startCode;
     if (result.exitCode == 0) result.exitCode = screenshotCode;
     RenderSystem::Shutdown();
@@ -176,6 +201,11 @@ RunResult FinishRun(const RunOptions& options, std::int64_t frames, int startCod
 }
 
 }  // namespace
+
+std::chrono::nanoseconds FrameBudget(int targetFrameRate) {
+    if (targetFrameRate < 1 || targetFrameRate >= Application::kUnpacedFrameRate) return {};
+    return std::chrono::nanoseconds(1'000'000'000 / targetFrameRate);
+}
 
 RunResult RunHeadless(const RunOptions& options) {
     StartRendering(options);
@@ -203,6 +233,7 @@ RunResult RunDesktop(const RunOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const auto begin = std::chrono::steady_clock::now();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FramePacer pacer;
     while (startCode == 0 && !ShouldStop(options, frame)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -220,7 +251,10 @@ RunResult RunDesktop(const RunOptions& options) {
         PlayerLoop::RunFrame(delta);
         if (options.onFrame) options.onFrame();
         ++frame;
-        if (options.realTime) WaitForFrameTime(begin, frame);
+        if (options.realTime)
+            WaitForFrameTime(begin, frame);
+        else
+            pacer.Wait();
     }
     RunResult result = FinishRun(options, frame, startCode);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

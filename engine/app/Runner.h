@@ -3,6 +3,7 @@
 // screen) for tests, tools and replays, and in an SDL window for play. Both start the engine the same way:
 // settings, the log switch, the preference store, the random sources, then the first scene.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,11 +40,18 @@ struct RunResult {
     double gameSeconds = 0.0;
     std::string lastScene;
     bool restartRequested = false;
+    // The frame rate the game last asked for (a headless run keeps its fixed step whatever it is).
+    int targetFrameRate = 60;
 };
 
 // A settings file or a scene given in the options that cannot be used ends the run before its first
 // frame with exit code 2 and one error line.
 RunResult RunHeadless(const RunOptions& options);
+// In a window, each frame waits until it has taken the game's target frame rate's budget (unless the run
+// keeps to the wall clock, --realtime); a rate below 1, or of Application::kUnpacedFrameRate and above,
+// has none and runs unpaced.
 RunResult RunDesktop(const RunOptions& options);
+// The time one frame takes at `targetFrameRate`; zero when unpaced.
+[[nodiscard]] std::chrono::nanoseconds FrameBudget(int targetFrameRate);
 
 }  // namespace zeph::engine

@@ -34,6 +34,7 @@ AppState& State() {
 std::atomic<bool> gQuit{false};
 std::atomic<bool> gRestart{false};
 std::atomic<int> gExitCode{0};
+std::atomic<int> gTargetFrameRate{Application::kDefaultFrameRate};
 
 int RestartCode() {
     const int code = Settings::GetInt("app.restartExitCode", kDefaultRestartCode);
@@ -148,6 +149,15 @@ void Application::Reset() {
     gQuit = false;
     gRestart = false;
     gExitCode = 0;
+    gTargetFrameRate = kDefaultFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    gTargetFrameRate = framesPerSecond;
+}
+
+int Application::TargetFrameRate() {
+    return gTargetFrameRate;
 }
 
 }  // namespace zeph::engine

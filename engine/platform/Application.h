@@ -32,7 +32,14 @@ class Application {
     // ExitCode.
     static void ExecRestart();
 
-    // Forgets hooks, requests and the command line (tests).
+    // The frame rate the game asks for. A window paces its frames to it; values of kUnpacedFrameRate and
+    // above, and values below 1, leave it unpaced. Headless runs keep their fixed step and only record it.
+    static constexpr int kDefaultFrameRate = 60;
+    static constexpr int kUnpacedFrameRate = 1000;
+    static void SetTargetFrameRate(int framesPerSecond);
+    [[nodiscard]] static int TargetFrameRate();
+
+    // Forgets hooks, requests, the command line and the target frame rate (tests).
     static void Reset();
 };
 

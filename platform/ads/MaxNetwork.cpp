@@ -311,6 +311,9 @@ void MaxNetwork::DestroyBanner(const std::string& unit) {
     calls.push_back({"DestroyBanner", unit, "", ""});
     Units(Kind::Banner).erase(unit);
 }
+void MaxNetwork::ShowMediationDebugger() {
+    calls.push_back({"ShowMediationDebugger", "", "", ""});
+}
 bool MaxNetwork::BannerShowing(const std::string& unit) const {
     const auto it = units_.find(Kind::Banner);
     if (it == units_.end()) return false;

@@ -103,6 +103,8 @@ class MaxNetwork {
     void ShowMRec(const std::string& unit);
     void HideMRec(const std::string& unit);
     void DestroyMRec(const std::string& unit);
+    // The SDK's own diagnostics screen; the stand-in only records the call.
+    void ShowMediationDebugger();
 
     // ---- what tests read
     struct Call {

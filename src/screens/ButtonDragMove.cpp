@@ -36,8 +36,10 @@ void ButtonDragMove::Start() {
     listener.onDrag.Add([self](engine::PointerEventData& e) {
         if (ButtonDragMove* d = self.Get(); d && OverSomething(e)) d->OnDrag(e);
     });
-    listener.onEndDrag.Add([self](engine::PointerEventData& e) {
-        if (ButtonDragMove* d = self.Get(); d && OverSomething(e)) d->SetButton(true);
+    // The end of a drag gives the button back wherever the pointer is: a drag released past the screen's
+    // edge, over nothing, would otherwise leave it disabled for good.
+    listener.onEndDrag.Add([self](engine::PointerEventData&) {
+        if (ButtonDragMove* d = self.Get()) d->SetButton(true);
     });
 }
 

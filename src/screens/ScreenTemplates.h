@@ -51,6 +51,8 @@ engine::GameObject* BuildCashLayer(engine::Transform* parent);
 // The red-bag toast host "UIRBTipsCtr" under `parent`: the cash layer's, and the first scene's for the
 // start-up notices.
 engine::GameObject* BuildToastHost(engine::Transform* parent);
+// The testers' root: the floating test button and its panel, shown in debug set-ups.
+engine::GameObject* BuildTestRoot(engine::Transform* parent);
 // Lets the cash layer open its windows through the host.
 void InstallCashWindows();
 // Lets the task and sign-in windows open the received-items popup through the host.

@@ -391,6 +391,7 @@ GameObject* BuildRoot(Transform* parent) {
         host->mTemplateList.emplace_back(popup);
     hostObject->AddComponent<SessionPopupHost>();
     BuildCashLayer(root->transform());
+    BuildTestRoot(root->transform());
     hud->SetActive(true);
     root->SetActive(true);
     return root;

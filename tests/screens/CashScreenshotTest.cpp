@@ -3,41 +3,20 @@
 // flight, the ad box and a long toast.
 
 #include "GameScreensFixture.h"
+#include "ScreenshotFixture.h"
 #include "cash/TopRoot.h"
 #include "cash/UIPopBoxAd.h"
 #include "cash/UIRBGainRedBag.h"
 #include "cash/UIRBTipsCtr.h"
-#include "engine/app/Rendering.h"
-#include "engine/render/DrawList.h"
 #include "online/OSDataManager.h"
 #include "online/OSGameManager.h"
-#include "tests/support/OutputDir.h"
-
-#include <filesystem>
 
 namespace zeph::testing {
 namespace {
 
-class CashScreenshotTest : public GameScreensFixture {
+class CashScreenshotTest : public ScreenshotFixture<GameScreensFixture> {
   protected:
-    void SetUp() override {
-        GameScreensFixture::SetUp();
-        engine::RenderSystem::Shutdown();
-        engine::RenderSystemDef def;
-        def.target = engine::RenderTargetKind::Null;
-        ASSERT_TRUE(engine::StartRendering(def));
-    }
-    void TearDown() override {
-        engine::PlayerLoop::Shutdown();
-        engine::PlayerLoop::ClearHooks();
-        engine::RenderSystem::Shutdown();
-        GameScreensFixture::TearDown();
-    }
-    static void Shot(const std::string& name) {
-        const std::filesystem::path path = testsupport::OutputDir() / ("cash-" + name + ".png");
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
-        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), 10u) << name;
-    }
+    static void Shot(const std::string& name) { SaveShot("cash", name); }
 };
 
 RewardResponseData Reward(const char* coins, const char* amount, const char* doubleSwitch) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/app/Runner.h"
@@ -86,6 +88,44 @@ TEST_F(RunnerInputTest, ABrokenUserSettingsFileOnlyWarns) {
     EXPECT_EQ(result.frames, 3);
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
     EXPECT_TRUE(capture.HasPart("settings.json' skipped"));
+}
+
+TEST_F(RunnerInputTest, AHeadlessRunKeepsItsFixedStepWhateverRateTheGameAsksAndRecordsIt) {
+    RunOptions options = Options();
+    options.settingsFile =
+        Write("good.json", R"({"prefs": {"path": ")" + (temp_ / "p.sqlite").string() + R"("}})");
+    options.frames = 30;
+    int frame = 0;
+    options.onFrame = [&frame] {
+        if (++frame == 10) Application::SetTargetFrameRate(30);
+    };
+    Application::SetTargetFrameRate(5);  // a run starts at the default, whatever came before
+    const RunResult result = RunHeadless(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.frames, 30);
+    EXPECT_DOUBLE_EQ(result.gameSeconds, 30.0 / 60.0);
+    EXPECT_EQ(result.targetFrameRate, 30);
+
+    options.onFrame = nullptr;
+    EXPECT_EQ(RunHeadless(options).targetFrameRate, Application::kDefaultFrameRate);
+}
+
+TEST(FrameBudgetTest, AWindowPacesToTheTargetRateAndRunsUnpacedFromAThousand) {
+    using std::chrono::nanoseconds;
+    const struct {
+        int rate;
+        nanoseconds budget;
+    } cases[] = {
+        {60, nanoseconds(16'666'666)},
+        {30, nanoseconds(33'333'333)},
+        {1, nanoseconds(1'000'000'000)},
+        {999, nanoseconds(1'001'001)},
+        {1000, nanoseconds(0)},
+        {std::numeric_limits<int>::max(), nanoseconds(0)},
+        {0, nanoseconds(0)},
+        {-1, nanoseconds(0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FrameBudget(c.rate), c.budget) << c.rate;
 }
 
 }  // namespace
