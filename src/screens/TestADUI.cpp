@@ -2,6 +2,7 @@
 
 #include "ads/AdEnvironment.h"
 #include "ads/AdServiceLocator.h"
+#include "ads/GamifyManager.h"
 #include "ads/IronSourceADInitialize.h"
 #include "ads/MaxBiddingManager.h"
 #include "ads/OverSeaADBiddingManager.h"
@@ -73,6 +74,8 @@ bool TestADUI::Invoke(std::string_view operation) {
         {"ShowTopOnReward", &TestADUI::ShowTopOnReward},
         {"ShowTopOnInterAd", &TestADUI::ShowTopOnInterAd},
         {"ShowIsReward", &TestADUI::ShowIsReward},
+        {"ShowWebAdBrowser", &TestADUI::ShowWebAdBrowser},
+        {"ShowWebAdWindow", &TestADUI::ShowWebAdWindow},
     };
     for (const Entry& e : kTable) {
         if (e.name != operation) continue;
@@ -167,6 +170,14 @@ void TestADUI::ShowIsReward() {
     OverSeaADBiddingManager::Instance().curAtid = AdEnvironment::NewGuid();
     engine::log::Info("TestADUI: showing the ironSource rewarded video");
     IronSourceADInitialize::Instance().ShowRewardedVideo();
+}
+
+void TestADUI::ShowWebAdBrowser() {
+    GamifyManager::Instance().Init();
+}
+
+void TestADUI::ShowWebAdWindow() {
+    GamifyManager::Instance().OnButtonClick();
 }
 
 }  // namespace zeph

@@ -21,26 +21,30 @@ class TestADUI : public engine::ComponentT<TestADUI> {
     static constexpr std::string_view kTopOnInterPlacement = "b1fc4um7nsbtff";
 
     // The operations with a button of their own in the panel, in the panel's order (the panel's opening
-    // button "TestADButton", its "Close" and the network toggle "ChangeAD" sit apart). The last seven
-    // are left empty in this build.
-    static constexpr std::string_view kButtonOperations[] = {"ShowReward",
-                                                             "ShowInterAd",
-                                                             "CloseBanner",
-                                                             "DestroyBanner",
-                                                             "ShowBanner",
-                                                             "ShowMaxReward",
-                                                             "ShowMaxInterAd",
-                                                             "ShowTopOnReward",
-                                                             "ShowTopOnInterAd",
-                                                             "ShowIsReward",
-                                                             "ShowMaxMediationDebugger",
-                                                             "ShowAdOpen",
-                                                             "ValidateIntegration",
-                                                             "ShowBiGoOnReward",
-                                                             "showTopDebuggerUI",
-                                                             "ShowBiGoInterAd",
-                                                             "ShowRewardInterAd",
-                                                             "launchTestSuite"};
+    // button "TestADButton", its "Close" and the network toggle "ChangeAD" sit apart). The seven from
+    // "ShowAdOpen" on are left empty in this build; the last two open the interactive web ad.
+    static constexpr std::string_view kButtonOperations[] = {
+        "ShowReward",
+        "ShowInterAd",
+        "CloseBanner",
+        "DestroyBanner",
+        "ShowBanner",
+        "ShowMaxReward",
+        "ShowMaxInterAd",
+        "ShowTopOnReward",
+        "ShowTopOnInterAd",
+        "ShowIsReward",
+        "ShowMaxMediationDebugger",
+        "ShowAdOpen",
+        "ValidateIntegration",
+        "ShowBiGoOnReward",
+        "showTopDebuggerUI",
+        "ShowBiGoInterAd",
+        "ShowRewardInterAd",
+        "launchTestSuite",
+        "ShowWebAdBrowser",
+        "ShowWebAdWindow",
+    };
 
     engine::Handle<engine::GameObject> panel;
 
@@ -64,6 +68,9 @@ class TestADUI : public engine::ComponentT<TestADUI> {
     void ShowTopOnReward();
     void ShowTopOnInterAd();
     void ShowIsReward();
+    // The interactive web ad in the device's browser, and in the game's web-ad window.
+    void ShowWebAdBrowser();
+    void ShowWebAdWindow();
 };
 
 }  // namespace zeph

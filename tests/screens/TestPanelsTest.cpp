@@ -1,7 +1,7 @@
 // The testers' panels in scene "Game": the test button of debug set-ups (a tap opens its panel, a drag
 // keeps it on screen), the prop refresh, the frame-rate readout and the 11 s target-rate cycle on a
 // stepped clock (the step is the rate the readout measures), the corner counter, and the ad panel against
-// the simulated networks.
+// the simulated networks, with its two roads to the interactive web ad.
 
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
@@ -9,15 +9,19 @@
 #include "ads/MaxBiddingManager.h"
 #include "ads/OverSeaADBiddingManager.h"
 #include "ads/OverSeaRPManager.h"
+#include "ads/WebViewWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "online/OSAdConfigProvider.h"
+#include "online/OSDataManager.h"
 #include "platform/ads/MaxNetwork.h"
 #include "platform/ads/TopOnNetwork.h"
+#include "platform/webview/WebView.h"
 #include "screens/FPSWatcher.h"
 #include "screens/TestADUI.h"
 #include "screens/UIRestartAPP.h"
@@ -50,6 +54,8 @@ class TestPanelsTest : public GameScreensFixture {
         engine::Application::Reset();
         MaxNetwork::Reset();
         TopOnNetwork::Reset();
+        OSDataManager::Destroy();
+        engine::Platform::Reset();
         propDirty = 0;
     }
     void TearDown() override {
@@ -57,8 +63,10 @@ class TestPanelsTest : public GameScreensFixture {
         MaxNetwork::Reset();
         TopOnNetwork::Reset();
         OSAdConfigProvider::Destroy();
+        OSDataManager::Destroy();
         engine::Application::Reset();
         GameScreensFixture::TearDown();
+        engine::Platform::Reset();
     }
 
     // The shipped configuration with its "Debug" switch as asked, read once by the provider (which keeps
@@ -430,6 +438,24 @@ TEST_F(TestAdPanelTest, TheOtherButtonsReachTheFacadeTheRestartPromptOrNothing) 
 
     ClickNamed(&adPanel, "Close");
     EXPECT_FALSE(adPanel.panel.Get()->ActiveSelf());
+}
+
+TEST_F(TestAdPanelTest, TheWebAdOpensInTheBrowserAndInItsWindowFromThePanel) {
+    ADStrategyResponseData strategy;
+    strategy.data.emplace().interactiveAdUrl = "https://play.example/game";
+    OSDataManager::Instance().SetADStrategyResponseData(strategy);
+    TestADUI& adPanel = OpenAdPanel();
+    ClickNamed(&adPanel, "ShowWebAdBrowser");
+    EXPECT_EQ(engine::Platform::OpenedUrls(), std::vector<std::string>{"https://play.example/game"});
+    EXPECT_EQ(Find<WebViewWindow>(), nullptr);
+    ClickNamed(&adPanel, "ShowWebAdWindow");
+    Frames(1);
+    auto* window = Find<WebViewWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto views = window->NodeParent->GetComponentsInChildren<webview::WebView>(true);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]->Url(), "https://play.example/game");
+    EXPECT_EQ(engine::Platform::OpenedUrls().size(), 1u);  // the window's road does not leave the game
 }
 
 // ---- screenshots, left under the build folder (test-panel-*.png) for a person to look at
