@@ -31,6 +31,7 @@ struct Event {
         FingerMove,
         FingerUp,
         Scroll,  // `at` holds the wheel's steps: x to the right, y away from the user
+        Text,    // `text` typed
     };
     Kind kind;
     int id = 0;  // pointer, or mouse button
@@ -38,6 +39,7 @@ struct Event {
     ScreenPoint at;
     KeyCode key = KeyCode::None;
     Source source = Source::Inject;
+    std::string text;
 };
 
 struct Pointer {
@@ -61,6 +63,7 @@ struct InputState {
     std::map<std::int64_t, int> fingers;
     ScreenPoint mouse;
     ScreenPoint scroll;  // wheel steps of this frame
+    std::string typed;   // text of this frame (cleared, not freed, each frame)
     Acceleration acceleration;
     int screenWidth = 1080;
     int screenHeight = 2400;
@@ -191,6 +194,9 @@ bool Apply(const Event& e) {
             s.fingers[e.finger] = press.id;
             return true;
         }
+        case K::Text:
+            s.typed += e.text;
+            return true;
         case K::Scroll:
             s.scroll.x += e.at.x;
             s.scroll.y += e.at.y;
@@ -236,6 +242,8 @@ std::pair<int, std::int64_t> Target(const Event& e) {
         case K::FingerMove:
         case K::FingerUp:
             return {3, e.finger};
+        case K::Text:
+            return {6, 0};
         case K::Scroll:
             return {5, 0};
     }
@@ -329,11 +337,18 @@ InputScript& InputScript::KeyRelease(int frame, KeyCode key) {
     return Add({frame, Step::Kind::KeyRelease, 0, {}, key});
 }
 
+InputScript& InputScript::Type(int frame, std::string text) {
+    Step step{frame, Step::Kind::Text, 0, {}, KeyCode::None};
+    step.text = std::move(text);
+    return Add(std::move(step));
+}
+
 // ---- Input: the frame
 
 void Input::BeginFrame() {
     InputState& s = State();
     ++s.frame;
+    s.typed.clear();
     // Due script steps join the queue behind what is already waiting, so order across sources holds.
     while (!s.scheduled.empty() && s.scheduled.begin()->first <= s.frame) {
         s.queue.push_back(s.scheduled.begin()->second);
@@ -514,6 +529,17 @@ void Input::InjectKeyUp(KeyCode key) {
     if (ValidKey(key)) Queue({Event::Kind::KeyUp, 0, 0, {}, key});
 }
 
+void Input::InjectText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    Event e{Event::Kind::Text};
+    e.text = std::string(utf8);
+    Queue(std::move(e));
+}
+
+const std::string& Input::TypedText() {
+    return State().typed;
+}
+
 void Input::Play(const InputScript& script) {
     InputState& s = State();
     using Kind = InputScript::Step::Kind;
@@ -537,6 +563,10 @@ void Input::Play(const InputScript& script) {
                 break;
             case Kind::KeyRelease:
                 e.kind = Event::Kind::KeyUp;
+                break;
+            case Kind::Text:
+                e.kind = Event::Kind::Text;
+                e.text = step.text;
                 break;
         }
         if ((e.kind == Event::Kind::KeyDown || e.kind == Event::Kind::KeyUp) && !ValidKey(e.key)) continue;

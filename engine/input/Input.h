@@ -7,6 +7,8 @@
 #include "engine/input/KeyCode.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeph::engine {
@@ -45,14 +47,17 @@ class InputScript {
     InputScript& Cancel(int frame, int pointer = 0);
     InputScript& KeyPress(int frame, KeyCode key);
     InputScript& KeyRelease(int frame, KeyCode key);
+    // Text typed on that frame (UTF-8), as a keyboard's text entry hands it to the focused field.
+    InputScript& Type(int frame, std::string text);
 
     struct Step {
-        enum class Kind { Press, Move, Release, Cancel, KeyPress, KeyRelease };
+        enum class Kind { Press, Move, Release, Cancel, KeyPress, KeyRelease, Text };
         int frame;
         Kind kind;
         int pointer;
         ScreenPoint at;
         KeyCode key;
+        std::string text;
     };
     [[nodiscard]] const std::vector<Step>& Steps() const { return steps_; }
 
@@ -111,6 +116,11 @@ class Input {
     static void InjectScroll(ScreenPoint steps);
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
+    // Text typed on the next frame; the UI's event step hands it to the focused input field. (The
+    // desktop runner gives the window system's text entry to the field directly.)
+    static void InjectText(std::string_view utf8);
+    // The text injected or scripted for this frame, empty on most frames.
+    [[nodiscard]] static const std::string& TypedText();
     // Runs a script alongside any already playing.
     static void Play(const InputScript& script);
     [[nodiscard]] static bool ScriptPlaying();

@@ -106,6 +106,13 @@ std::variant<InputScript, std::string> ParseInputScript(std::string_view text) {
             } else {
                 script.Cancel(frame, pointer);
             }
+        } else if (kind == "text") {
+            // The rest of the line after one blank, as typed (a comment still ends it).
+            const std::size_t at = static_cast<std::size_t>(w[1].data() - line.data()) + w[1].size() + 1;
+            if (w.size() < 3 || at >= line.size()) return bad("text needs the text to type");
+            std::string_view typed = line.substr(at);
+            while (!typed.empty() && (typed.back() == '\r' || typed.back() == ' ')) typed.remove_suffix(1);
+            script.Type(frame, std::string(typed));
         } else if (kind == "key") {
             KeyCode key = KeyCode::None;
             if (w.size() != 4 || !Key(w[2], key) || (w[3] != "down" && w[3] != "up"))

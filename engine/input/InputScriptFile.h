@@ -9,6 +9,7 @@
 //     30 cancel 1
 //     40 key Escape down       # keys by name (A..Z, 0..9, F1..F12, Escape, Return, Space, Backspace,
 //     41 key Escape up         #   Up, Down, Left, Right) or by number
+//     50 text Ana Souza        # typed into the focused field: the rest of the line after one blank
 
 #include "engine/input/Input.h"
 

@@ -28,14 +28,17 @@
 #include "cash/UIRBGainRedBag.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
+#include "cash/UIRBWithdraw.h"
 #include "cash/UIRBWithdrawCash.h"
 #include "cash/UISwitchRegin.h"
 #include "cash/UIWithdrawRecord.h"
+#include "cash/UIWithdrawSuccess.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScriptFile.h"
+#include "engine/scene/RenderSystem.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "i18n/I18N.h"
@@ -50,6 +53,7 @@
 #include "screens/UIGameWin.h"
 #include "screens/UIManager.h"
 #include "startup/ProgramStart.h"
+#include "tests/support/OutputDir.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestCertificates.h"
 #include "tools/game_server/lib/GameServer.h"
@@ -77,7 +81,8 @@ struct Watch {
     std::optional<std::int64_t> gameStart, playable, addBallOpen, failOpen, gameOver, adShown, addPropOpen;
     std::vector<int> balls;  // each new count of balls left, in order
     std::optional<std::int64_t> gainOpen, coinsFlying;
-    std::optional<std::int64_t> withdrawOpen, switchOpen, recordsOpen;
+    // The withdrawal windows, each the first frame it shows.
+    std::optional<std::int64_t> withdrawOpen, formOpen, resultOpen, recordsOpen, switchOpen;
     std::vector<int> gainTotals;  // each new total of the red-bag gain popup while it is open
     int offeredProp = -1;         // the add-prop window's picture index
     bool overlayAboveWindows = false;
@@ -110,8 +115,10 @@ struct Watch {
         }
         Note(addPropOpen, host->IsWindowOpen<UIGameAddProp>());
         Note(withdrawOpen, host->IsWindowOpen<UIRBWithdrawCash>());
-        Note(switchOpen, host->IsWindowOpen<UISwitchRegin>());
+        Note(formOpen, host->IsWindowOpen<UIRBWithdraw>());
+        Note(resultOpen, host->IsWindowOpen<UIWithdrawSuccess>());
         Note(recordsOpen, host->IsWindowOpen<UIWithdrawRecord>());
+        Note(switchOpen, host->IsWindowOpen<UISwitchRegin>());
         if (host->IsWindowOpen<UIRBGainRedBag>()) {
             Note(gainOpen, true);
             const int total = host->GetWindow<UIRBGainRedBag>(true)->totalCoin;
@@ -239,8 +246,19 @@ class ScriptedRunsTest : public ::testing::Test {
             ProgramStart::Run();
             if (level >= 0) engine::Settings::Set("game.startLevel", level);
         };
-        line.options.onFrame = [this, last] {
+        // "shots": [[frame, name], ...] saves what the player sees after those frames, for a person to look
+        // at (RUN-NAME.png in the tests' output folder).
+        std::vector<std::pair<std::int64_t, std::string>> shots;
+        if (spec.contains("shots"))
+            for (const auto& shot : spec.at("shots"))
+                shots.emplace_back(shot.at(0).get<std::int64_t>(), shot.at(1).get<std::string>());
+        line.options.onFrame = [this, last, run, shots] {
             watch_.Frame();
+            for (const auto& [frame, name] : shots) {
+                if (frame != watch_.frame) continue;
+                const fs::path path = testsupport::OutputDir() / (run + "-" + name + ".png");
+                EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
+            }
             if (watch_.frame == last) End();
         };
         result_ = engine::RunHeadless(line.options);
@@ -442,6 +460,23 @@ TEST_F(ScriptedRunsTest, TheWithdrawButtonOpensTheScreenWhoseCountrySwitchMovesI
     EXPECT_EQ(records[0].body["status"], 2);
     EXPECT_EQ(records[1].body["status"], 1);
     EXPECT_EQ(ending_.recordsPage, 1);
+}
+
+TEST_F(ScriptedRunsTest, OfflineTheCannedRepliesServeTheCashWindowsAndAVideoSaysNoAd) {
+    ASSERT_TRUE(Play("offline"));
+    EXPECT_EQ(result_.exitCode, 0);
+    // The first login's guide leads to the screen, its example row to the form; the typed account is
+    // submitted and the canned reply succeeds; the records, the country switch and the referral popup
+    // open from their buttons, in the order the player tapped them.
+    ASSERT_TRUE(watch_.withdrawOpen && watch_.formOpen && watch_.resultOpen && watch_.recordsOpen &&
+                watch_.switchOpen && watch_.referralOpen);
+    EXPECT_LT(*watch_.withdrawOpen, *watch_.formOpen);
+    EXPECT_LT(*watch_.formOpen, *watch_.resultOpen);
+    EXPECT_LT(*watch_.resultOpen, *watch_.recordsOpen);
+    EXPECT_LT(*watch_.recordsOpen, *watch_.switchOpen);
+    EXPECT_LT(*watch_.switchOpen, *watch_.referralOpen);
+    EXPECT_FALSE(watch_.adShown);  // MAX units without an SDK key: nothing loads
+    EXPECT_NE(std::find(toasts_.begin(), toasts_.end(), adFailed_), toasts_.end());
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ void Cast(PointerEventData& data) {
 
 void EventSystem::Update() {
     EventState& s = S();
+    // Text injected or scripted for this frame goes to the focused field, as typed text does.
+    if (const std::string& typed = Input::TypedText(); !typed.empty()) UI::TypeText(typed);
     // The selection hears of every frame before the pointers' events of that frame.
     if (GameObject* selected = s.selected.Get()) {
         BaseEventData data;

@@ -20,10 +20,11 @@ TEST(InputScriptFile, ReadsEveryStepKind) {
         "30 cancel 1\n"
         "40 key Escape down\n"
         "41 key Z up\n"
-        "42 key F3 down\n");
+        "42 key F3 down\n"
+        "43 text Ana  Souza 7  # typed\n");
     ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<std::string>(parsed);
     const auto& steps = std::get<InputScript>(parsed).Steps();
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].frame, 12);
     EXPECT_EQ(steps[0].kind, Kind::Press);
     EXPECT_EQ(steps[0].at, (ScreenPoint{540, 1800}));
@@ -38,6 +39,8 @@ TEST(InputScriptFile, ReadsEveryStepKind) {
     EXPECT_EQ(steps[5].key, KeyCode::Z);
     EXPECT_EQ(steps[5].kind, Kind::KeyRelease);
     EXPECT_EQ(steps[6].key, KeyCode::F3);
+    EXPECT_EQ(steps[7].kind, Kind::Text);
+    EXPECT_EQ(steps[7].text, "Ana  Souza 7");  // inner blanks kept, trailing ones dropped
 }
 
 TEST(InputScriptFile, BadLinesAreNamed) {
@@ -45,11 +48,12 @@ TEST(InputScriptFile, BadLinesAreNamed) {
         const char* text;
         const char* part;
     };
-    for (const Case c : {Case{"press 1 2", "line 1: a step starts with its frame"},
-                         Case{"1 press 1 2\n2 press x 2", "line 2: press needs x and y"},
-                         Case{"-3 release", "line 1: a step starts"}, Case{"4 jump", "unknown step 'jump'"},
-                         Case{"5 key Escape sideways", "key needs"},
-                         Case{"6 release 12", "at most a pointer"}, Case{"7", "a frame without a step"}}) {
+    for (const Case c :
+         {Case{"press 1 2", "line 1: a step starts with its frame"},
+          Case{"1 press 1 2\n2 press x 2", "line 2: press needs x and y"},
+          Case{"-3 release", "line 1: a step starts"}, Case{"4 jump", "unknown step 'jump'"},
+          Case{"5 key Escape sideways", "key needs"}, Case{"6 release 12", "at most a pointer"},
+          Case{"7", "a frame without a step"}, Case{"8 text", "text needs the text"}}) {
         const auto parsed = ParseInputScript(c.text);
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
         EXPECT_NE(std::get<std::string>(parsed).find(c.part), std::string::npos)

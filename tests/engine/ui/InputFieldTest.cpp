@@ -101,6 +101,21 @@ TEST_F(InputFieldTest, PressFocusesTypingEntersAndReturnEndsTheEdit) {
     EXPECT_EQ(field->text(), "abd");
 }
 
+TEST_F(InputFieldTest, ScriptedTextReachesTheFocusedFieldOnItsFrame) {
+    InputScript script;
+    script.Type(0, "early");  // nothing focused yet
+    script.Press(1, ToInput({200, 140})).Release(2).Type(3, "ana").Type(3, " s");
+    Input::Play(script);
+    for (int i = 0; i < 3; ++i) StepFrame();
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "");
+    StepFrame();
+    EXPECT_EQ(field->text(), "ana s");
+    EXPECT_EQ(changes, (std::vector<std::string>{"ana s"}));  // one frame's text arrives at once
+    StepFrame();
+    EXPECT_EQ(Input::TypedText(), "");
+}
+
 TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
     Click({200, 140});
     field->HandleTextInput("hello");
