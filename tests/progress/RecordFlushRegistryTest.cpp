@@ -12,6 +12,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace zeph {
 namespace {
 
@@ -78,6 +82,40 @@ TEST_F(RecordFlushRegistryTest, AWonLevelSurvivesAKillAfterItsTick) {
     EXPECT_EQ(DataSaveManager::Instance().GetLv(), 5);
     EXPECT_EQ(DataSaveManager::Instance().GetLevelStars(4), 2);
     EXPECT_FALSE(DataSaveManager::Instance().IsFirstGame());
+}
+
+// The same win in a process of its own, killed once its tick has run: nothing but what the tick
+// committed can reach the file.
+TEST_F(RecordFlushRegistryTest, AWonLevelSurvivesAProcessKilledAfterItsTick) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        auto store = Open();
+        DataSaveManager::Instance().Init();
+        DataSaveManager::Instance().SaveIfDirty();
+        store->Save();
+        DataSaveManager::Instance().SetLv(5);
+        DataSaveManager::Instance().SetLevelStars(4, 2);
+        DataSaveManager::Instance().SaveIfDirty();  // the next frame's tick
+        const char ticked = 1;
+        if (::write(fds[1], &ticked, 1) != 1) ::_exit(2);
+        for (;;) ::pause();  // the parent kills it here
+    }
+    ::close(fds[1]);
+    char ticked = 0;
+    ASSERT_EQ(::read(fds[0], &ticked, 1), 1) << "the child did not tick";
+    ::close(fds[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Open();
+    DataSaveManager::Instance().Init();
+    EXPECT_EQ(DataSaveManager::Instance().GetLv(), 5);
+    EXPECT_EQ(DataSaveManager::Instance().GetLevelStars(4), 2);
 }
 
 TEST_F(RecordFlushRegistryTest, QuitWritesEveryDirtyRecordBeforeTheStoreSaves) {
