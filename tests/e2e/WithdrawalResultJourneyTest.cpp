@@ -200,8 +200,11 @@ TEST_F(WithdrawalResultJourneyTest, TheRecordTabsFollowTheOrderFromReviewToCompl
         ->gameObject()
         ->GetComponent<engine::Button>()
         ->onClick.Invoke();
-    ASSERT_TRUE(
-        RunUntil([&] { return RequestsTo("/withdrawal/record").size() == 2 && !window->records.empty(); }));
+    // The first tab's records are still listed while the second tab's reply is on its way: wait for it.
+    ASSERT_TRUE(RunUntil([&] {
+        return RequestsTo("/withdrawal/record").size() == 2 && engine::Net::InFlight() == 0 &&
+               !window->records.empty();
+    }));
     Frames(10);
     EXPECT_EQ(window->records.at(0).status, 1);
     EXPECT_EQ(Lines(window), (std::vector<std::string>{"BR/BRL|100000 = 0.5"}));
