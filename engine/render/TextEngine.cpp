@@ -44,16 +44,20 @@ void TextEngine::Layout(std::string_view text, const TextSettings& settings, Vec
         log::Warn("TextEngine: no font for '{}'", text.substr(0, 32));
         return;
     }
-    const std::string clean = TextSegmenter::Sanitise(text);
+    TextSegmenter::Sanitise(text, clean_);
+    const std::string& clean = clean_;
     runs_.clear();
-    if (settings.richText) {
+    if (settings.richText && clean.find('<') != std::string::npos) {
         runs_ = ParseRichText(clean);
+    } else if (settings.richText) {
+        // Without a '<' there is no tag: the whole text is one plain run (none when empty).
+        if (!clean.empty()) runs_.push_back({clean});
     } else {
         runs_.push_back({clean});
     }
     plain_.clear();
-    std::vector<int> runStarts;
-    runStarts.reserve(runs_.size());
+    std::vector<int>& runStarts = runStarts_;
+    runStarts.clear();
     for (const RichRun& run : runs_) {
         runStarts.push_back(static_cast<int>(plain_.size()));
         plain_ += run.text;

@@ -50,7 +50,9 @@ class TextEngine {
     GlyphCache glyphs_;
     TextSegmenter segmenter_;
     // Scratch, kept between calls.
+    std::string clean_;
     std::vector<RichRun> runs_;
+    std::vector<int> runStarts_;
     std::string plain_;
     std::vector<TextCluster> clusters_;
     std::vector<Char> chars_;

@@ -67,6 +67,12 @@ TextSegmenter::~TextSegmenter() = default;
 
 std::string TextSegmenter::Sanitise(std::string_view text) {
     std::string out;
+    Sanitise(text, out);
+    return out;
+}
+
+void TextSegmenter::Sanitise(std::string_view text, std::string& out) {
+    out.clear();
     out.reserve(text.size());
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t i = 0; i < length;) {
@@ -79,15 +85,17 @@ std::string TextSegmenter::Sanitise(std::string_view text) {
             out.append(text.data() + start, static_cast<std::size_t>(i - start));
         }
     }
-    return out;
 }
 
 void TextSegmenter::Segment(std::string_view utf8, LineBreakRule rule, std::vector<TextCluster>& out) {
     out.clear();
     if (utf8.empty()) return;
     // UTF-16 for ICU, with the byte offset of each UTF-16 unit so boundaries map back.
-    icu::UnicodeString u16;
-    std::vector<int> byteOf;
+    if (!u16_) u16_ = std::make_unique<icu::UnicodeString>();
+    icu::UnicodeString& u16 = *u16_;
+    u16.remove();
+    std::vector<int>& byteOf = byteOf_;
+    byteOf.clear();
     const auto length = static_cast<int32_t>(utf8.size());
     for (int32_t i = 0; i < length;) {
         const int32_t start = i;
@@ -101,7 +109,8 @@ void TextSegmenter::Segment(std::string_view utf8, LineBreakRule rule, std::vect
     byteOf.push_back(length);
 
     // Grapheme clusters; without ICU, one per code point.
-    std::vector<int> bounds;  // UTF-16 offsets, including 0 and the end
+    std::vector<int>& bounds = bounds_;
+    bounds.clear();
     if (characters_) {
         characters_->setText(u16);
         for (int32_t b = characters_->first(); b != icu::BreakIterator::DONE; b = characters_->next())
@@ -112,7 +121,8 @@ void TextSegmenter::Segment(std::string_view utf8, LineBreakRule rule, std::vect
             if (i == u16.length()) break;
         }
     }
-    std::vector<bool> wordStart;
+    std::vector<bool>& wordStart = wordStart_;
+    wordStart.clear();
     if (rule == LineBreakRule::ThaiWords && thaiWords_) {
         wordStart.assign(static_cast<std::size_t>(u16.length()) + 1, false);
         thaiWords_->setText(u16);

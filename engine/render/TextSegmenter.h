@@ -14,6 +14,7 @@
 
 U_NAMESPACE_BEGIN
 class BreakIterator;
+class UnicodeString;
 U_NAMESPACE_END
 
 namespace zeph::engine {
@@ -35,12 +36,19 @@ class TextSegmenter {
     // `utf8` must be valid UTF-8 (see Sanitise).
     void Segment(std::string_view utf8, LineBreakRule rule, std::vector<TextCluster>& out);
 
-    // `text` with every invalid byte sequence replaced by U+FFFD.
+    // `text` with every invalid byte sequence replaced by U+FFFD; the second form writes into `out`,
+    // reusing its storage.
     [[nodiscard]] static std::string Sanitise(std::string_view text);
+    static void Sanitise(std::string_view text, std::string& out);
 
   private:
     std::unique_ptr<icu::BreakIterator> characters_;
     std::unique_ptr<icu::BreakIterator> thaiWords_;
+    // Scratch, kept between calls, so that segmenting a text again allocates nothing.
+    std::unique_ptr<icu::UnicodeString> u16_;
+    std::vector<int> byteOf_;
+    std::vector<int> bounds_;  // UTF-16 offsets, including 0 and the end
+    std::vector<bool> wordStart_;
 };
 
 }  // namespace zeph::engine

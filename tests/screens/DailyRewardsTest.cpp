@@ -6,6 +6,7 @@
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/csv/CSVManager.h"
 #include "QelUtils/prefs/PrefsJsonStore.h"
+#include "ScreenshotFixture.h"
 #include "engine/app/Rendering.h"
 #include "engine/render/DrawList.h"
 #include "engine/time/Clock.h"
@@ -378,26 +379,9 @@ TEST_F(DailyRewardsTest, EachDayPaysItsOwnRewards) {
     }
 }
 
-class DailyRewardsScreenshotTest : public DailyRewardsTest {
+class DailyRewardsScreenshotTest : public ScreenshotFixture<DailyRewardsTest> {
   protected:
-    void SetUp() override {
-        DailyRewardsTest::SetUp();
-        engine::RenderSystem::Shutdown();
-        engine::RenderSystemDef def;
-        def.target = engine::RenderTargetKind::Null;  // a screenshot rasterises its frame alone
-        ASSERT_TRUE(engine::StartRendering(def));
-    }
-    void TearDown() override {
-        engine::PlayerLoop::Shutdown();
-        engine::PlayerLoop::ClearHooks();
-        engine::RenderSystem::Shutdown();
-        DailyRewardsTest::TearDown();
-    }
-    static void Shot(const std::string& name) {
-        const std::filesystem::path path = testsupport::OutputDir() / ("daily-" + name + ".png");
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
-        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), 10u) << name;
-    }
+    static void Shot(const std::string& name) { SaveShot("daily", name); }
 };
 
 TEST_F(DailyRewardsScreenshotTest, TaskWindowWithClaimableAndClaimedTasksAndBoxes) {

@@ -3,6 +3,7 @@
 
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
+#include "ScreenshotFixture.h"
 #include "engine/app/Rendering.h"
 #include "engine/render/DrawList.h"
 #include "progress/TaskManager.h"
@@ -14,28 +15,17 @@
 namespace zeph::testing {
 namespace {
 
-class HomeScreenshotTest : public GameScreensFixture {
+class HomeScreenshotTest : public ScreenshotFixture<GameScreensFixture> {
   protected:
     void SetUp() override {
-        GameScreensFixture::SetUp();
+        ScreenshotFixture::SetUp();
         TaskManager::Destroy();
-        engine::RenderSystem::Shutdown();
-        engine::RenderSystemDef def;
-        def.target = engine::RenderTargetKind::Null;  // a screenshot rasterises its frame alone
-        ASSERT_TRUE(engine::StartRendering(def));
     }
     void TearDown() override {
-        engine::PlayerLoop::Shutdown();
-        engine::PlayerLoop::ClearHooks();
-        engine::RenderSystem::Shutdown();
-        GameScreensFixture::TearDown();
+        ScreenshotFixture::TearDown();
         TaskManager::Destroy();
     }
-    static void Shot(const std::string& name) {
-        const std::filesystem::path path = testsupport::OutputDir() / ("home-" + name + ".png");
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
-        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), 40u) << name;
-    }
+    static void Shot(const std::string& name) { SaveShot("home", name, 40); }
 };
 
 TEST_F(HomeScreenshotTest, TheMapAtTheFirstAMiddleAndThePastLastLevel) {

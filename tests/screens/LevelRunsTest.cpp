@@ -5,6 +5,7 @@
 #include "GameScreensFixture.h"
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GameEvents.h"
+#include "ScreenshotFixture.h"
 #include "board/BoardGrid.h"
 #include "board/Chess.h"
 #include "engine/app/Rendering.h"
@@ -26,22 +27,8 @@
 namespace zeph::testing {
 namespace {
 
-class LevelRunsTest : public GameScreensFixture {
+class LevelRunsTest : public ScreenshotFixture<GameScreensFixture> {
   protected:
-    void SetUp() override {
-        GameScreensFixture::SetUp();
-        engine::RenderSystem::Shutdown();
-        engine::RenderSystemDef def;
-        def.target = engine::RenderTargetKind::Null;  // a screenshot rasterises its frame alone
-        ASSERT_TRUE(engine::StartRendering(def));
-    }
-    void TearDown() override {
-        engine::PlayerLoop::Shutdown();
-        engine::PlayerLoop::ClearHooks();
-        engine::RenderSystem::Shutdown();
-        GameScreensFixture::TearDown();
-    }
-
     static GameStatus Status() { return GameManager::GetGameStatus(); }
     static bool RunUntil(const std::function<bool()>& done, int limit = 900) {
         for (int i = 0; i < limit; ++i) {

@@ -3,6 +3,7 @@
 
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
+#include "ScreenshotFixture.h"
 #include "engine/app/Rendering.h"
 #include "engine/render/DrawList.h"
 #include "online/OSGameManager.h"
@@ -20,26 +21,9 @@
 namespace zeph::testing {
 namespace {
 
-class ScreensScreenshotTest : public GameScreensFixture {
+class ScreensScreenshotTest : public ScreenshotFixture<GameScreensFixture> {
   protected:
-    void SetUp() override {
-        GameScreensFixture::SetUp();
-        engine::RenderSystem::Shutdown();
-        engine::RenderSystemDef def;
-        def.target = engine::RenderTargetKind::Null;  // a screenshot rasterises its frame alone
-        ASSERT_TRUE(engine::StartRendering(def));
-    }
-    void TearDown() override {
-        engine::PlayerLoop::Shutdown();
-        engine::PlayerLoop::ClearHooks();
-        engine::RenderSystem::Shutdown();
-        GameScreensFixture::TearDown();
-    }
-    static void Shot(const std::string& name) {
-        const std::filesystem::path path = testsupport::OutputDir() / ("screens-" + name + ".png");
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
-        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), 10u) << name;
-    }
+    static void Shot(const std::string& name) { SaveShot("screens", name); }
 };
 
 TEST_F(ScreensScreenshotTest, DisplayAndEveryLevelWindow) {

@@ -1,6 +1,7 @@
 #pragma once
 // A screen fixture that draws: the offscreen renderer set up around each test, and screenshots left under
-// the build folder (<prefix>-<name>.png) for a person to look at, each checked to have drawn something.
+// the build folder (<prefix>-<name>.png) for a person to look at, each checked to have drawn something
+// (more than `minItems` draw items).
 
 #include "engine/app/Rendering.h"
 #include "engine/core/PlayerLoop.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -31,10 +33,10 @@ class ScreenshotFixture : public Base {
         engine::RenderSystem::Shutdown();
         Base::TearDown();
     }
-    static void SaveShot(const std::string& prefix, const std::string& name) {
+    static void SaveShot(const std::string& prefix, const std::string& name, std::size_t minItems = 10) {
         const std::filesystem::path path = testsupport::OutputDir() / (prefix + "-" + name + ".png");
         EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
-        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), 10u) << name;
+        EXPECT_GT(engine::RenderSystem::FrameDrawList().ItemCount(), minItems) << name;
     }
 };
 

@@ -6,8 +6,11 @@
 // widget) keeps only the persistent listeners: listeners added in code were wired to the original and
 // often capture it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,7 +26,8 @@ class UiEvent {
     UiEvent() = default;
     UiEvent(const UiEvent& other) : nextId_(other.nextId_) {
         for (const Entry& e : other.entries_) {
-            if (e.persistent) entries_.push_back(e);
+            // Its own copy of each listener, as a copied widget has.
+            if (e.persistent) entries_.push_back({e.id, true, std::make_shared<const Listener>(*e.fn)});
         }
     }
     UiEvent& operator=(const UiEvent& other) {
@@ -58,21 +62,34 @@ class UiEvent {
 
     void Invoke(Args... args) const {
         // A copy of the list, so that listeners may change it (or destroy the widget that owns it) safely.
-        const std::vector<Entry> snapshot(entries_.begin(), entries_.end());
-        for (const Entry& e : snapshot) {
-            if (e.fn) e.fn(args...);
+        // The copy shares the listeners rather than copying them, and a short list is copied on the
+        // stack: an event with a few listeners (a scroll view's, every frame it moves) allocates nothing.
+        const std::size_t n = entries_.size();
+        if (n <= kInlineListeners) {
+            std::array<std::shared_ptr<const Listener>, kInlineListeners> snapshot;
+            for (std::size_t i = 0; i < n; ++i) snapshot[i] = entries_[i].fn;
+            for (std::size_t i = 0; i < n; ++i) Call(*snapshot[i], args...);
+            return;
         }
+        std::vector<std::shared_ptr<const Listener>> snapshot;
+        snapshot.reserve(n);
+        for (const Entry& e : entries_) snapshot.push_back(e.fn);
+        for (const auto& fn : snapshot) Call(*fn, args...);
     }
 
   private:
+    static constexpr std::size_t kInlineListeners = 8;
     struct Entry {
         UiListenerId id;
         bool persistent;
-        Listener fn;
+        std::shared_ptr<const Listener> fn;  // never null
     };
+    static void Call(const Listener& fn, Args... args) {
+        if (fn) fn(args...);
+    }
     UiListenerId Add(Listener fn, bool persistent) {
         const UiListenerId id = ++nextId_;
-        entries_.push_back({id, persistent, std::move(fn)});
+        entries_.push_back({id, persistent, std::make_shared<const Listener>(std::move(fn))});
         return id;
     }
     std::vector<Entry> entries_;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,38 @@ TEST(FontLibrary, LanguagesPickTheirFamily) {
                           {"TH", FontFamily::Thai},
                           {"xx", FontFamily::Latin}};
     for (const Case& c : cases) EXPECT_EQ(FontFamilyForLanguage(c.code), c.family) << c.code;
+}
+
+TEST_F(TextEngineTest, LayingOutAShortTextAgainAllocatesNothingAndTaglessRichTextMatchesPlain) {
+    // A level number on a recycled button, a counter: a short text changed in place every so often.
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich);
+        TextSettings s = Settings("EN");
+        s.richText = rich;
+        TextLayout layout;
+        engine_.Layout("0123456789", s, {200, 100}, layout);  // the glyphs cached, the scratch grown
+        engine_.Layout("12", s, {200, 100}, layout);
+        const testsupport::AllocationCount count;
+        engine_.Layout("345", s, {200, 100}, layout);
+        const long long made = count.Count();
+        if (testsupport::kCountsAllocations) {
+            EXPECT_EQ(made, 0);
+        }
+        EXPECT_EQ(layout.plainText, "345");
+        EXPECT_EQ(FaceQuads(layout), 3);
+    }
+    TextSettings plain = Settings("EN");
+    TextSettings rich = plain;
+    rich.richText = true;
+    for (const char* text : {"", "level 7", "a > b"}) {
+        SCOPED_TRACE(text);
+        const TextLayout a = engine_.Layout(text, plain, {300, 100});
+        const TextLayout b = engine_.Layout(text, rich, {300, 100});
+        EXPECT_EQ(a.plainText, b.plainText);
+        EXPECT_EQ(a.characterCount, b.characterCount);
+        EXPECT_EQ(a.contentSize, b.contentSize);
+        EXPECT_EQ(FaceQuads(a), FaceQuads(b));
+    }
 }
 
 }  // namespace

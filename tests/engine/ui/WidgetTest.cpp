@@ -6,6 +6,9 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
+#include "tests/support/AllocationCounter.h"
+
+#include <array>
 
 namespace zeph::engine::testing {
 namespace {
@@ -76,6 +79,44 @@ TEST_F(WidgetTest, ListenerRemovingItselfDuringTheClickIsSafe) {
     Click({50, 50});
     EXPECT_EQ(once, 1);
     EXPECT_EQ(always, 2);
+}
+
+TEST(UiEventTest, ListenersRunInOrderAFewWithoutAllocatingAndRemovalsApplyFromTheNextCall) {
+    for (const int n : {1, 8, 12}) {
+        SCOPED_TRACE(n);
+        UiEvent<int> event;
+        std::vector<int> calls;
+        calls.reserve(64);
+        std::vector<UiListenerId> ids;
+        for (int i = 0; i < n; ++i) {
+            std::array<char, 64>
+                bulk{};  // too big for a function's own buffer: the listener lives on the heap
+            bulk[0] = static_cast<char>(i);
+            ids.push_back(event.AddListener([&calls, bulk](int value) { calls.push_back(bulk[0] + value); }));
+        }
+        event.Invoke(100);
+        std::vector<int> expected;
+        for (int i = 0; i < n; ++i) expected.push_back(100 + i);
+        EXPECT_EQ(calls, expected);
+        if (testsupport::kCountsAllocations && n <= 8) {
+            calls.clear();
+            const testsupport::AllocationCount count;
+            event.Invoke(0);
+            EXPECT_EQ(count.Count(), 0);
+        }
+    }
+    // A listener that removes the next one: it still runs this time, not the next.
+    UiEvent<> event;
+    std::vector<std::string> calls;
+    UiListenerId second = 0;
+    event.AddListener([&] {
+        calls.push_back("first");
+        event.RemoveListener(second);
+    });
+    second = event.AddListener([&] { calls.push_back("second"); });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first"}));
 }
 
 TEST_F(WidgetTest, NonInteractableButtonOrGroupTakesNoClickAndShowsDisabled) {
