@@ -15,6 +15,7 @@
 #include "board/GameManager.h"
 #include "board/GameScene.h"
 #include "board/GameServices.h"
+#include "board/LevelScreenStandIn.h"
 #include "board/UIlevel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PlayerLoop.h"
@@ -57,6 +58,8 @@ class GameScreensFixture : public GameSceneTest {
         RecordFlushRegistry::Clear();
         GameAdControl::ResetForTests();
         UIlevel::TryPlayFlag = false;
+        // Idle time toward the first levels' guides is kept across levels (and so across tests).
+        LevelScreenStandIn::LastShowGuideTime = 0;
         ads = std::make_shared<ScriptedAdService>();
         ads->fallback = {true, 0, 1, std::nullopt};
         AdServiceLocator::Set(ads);
