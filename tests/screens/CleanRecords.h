@@ -1,7 +1,7 @@
 #pragma once
-// Sign-in and daily-task records that answer as clean stored records do. Those records are not built
-// yet, and the board's stand-ins keep a log of every call (a string a frame), so a frame measured with
-// these shows what the display and the game cost.
+// Sign-in and daily-task records that answer as clean stored records do: today signed (so no sign-in
+// window opens) and no task progress to write, so that a frame measured with these shows what the
+// screens and the game cost, not the records' saving.
 
 #include "board/ProgressServices.h"
 
