@@ -3,9 +3,9 @@
 // the close button and the view's own close request by the back key).
 
 #include "GameScreensFixture.h"
+#include "ScreenshotFixture.h"
 #include "ads/GamifyManager.h"
 #include "ads/WebViewWindow.h"
-#include "engine/app/Rendering.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -14,9 +14,6 @@
 #include "online/OSDataManager.h"
 #include "platform/deviceinfo/AdvertisingIdClient.h"
 #include "platform/webview/WebView.h"
-#include "tests/support/OutputDir.h"
-
-#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -262,22 +259,7 @@ TEST_F(WebAdTest, AnEmptyAddressGivenToTheWindowLeavesItOpenWithoutAView) {
 }
 
 // A screenshot of the window over the game, left under the build folder for a person to look at.
-class WebAdScreenshotTest : public WebAdTest {
-  protected:
-    void SetUp() override {
-        WebAdTest::SetUp();
-        engine::RenderSystem::Shutdown();
-        engine::RenderSystemDef def;
-        def.target = engine::RenderTargetKind::Null;
-        ASSERT_TRUE(engine::StartRendering(def));
-    }
-    void TearDown() override {
-        engine::PlayerLoop::Shutdown();
-        engine::PlayerLoop::ClearHooks();
-        engine::RenderSystem::Shutdown();
-        WebAdTest::TearDown();
-    }
-};
+using WebAdScreenshotTest = ScreenshotFixture<WebAdTest>;
 
 TEST_F(WebAdScreenshotTest, TheWindowOverTheGame) {
     Strategy("https://play.example/game?gaid=__GAID__");
@@ -285,8 +267,7 @@ TEST_F(WebAdScreenshotTest, TheWindowOverTheGame) {
     Frames(30);
     GamifyManager::Instance().OnButtonClick();
     Frames(30);
-    const std::filesystem::path path = testsupport::OutputDir() / "webad-window.png";
-    EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
+    SaveShot("webad", "window");
 }
 
 }  // namespace
