@@ -290,6 +290,33 @@ TEST_F(WithdrawalJourneyTest, AWithdrawalBecomesAnOrderUnderReviewThenCompleted)
     ExpectTypedDataNowhere();
 }
 
+TEST_F(WithdrawalJourneyTest, WithTheDebugSwitchOnTheWithdrawalsBodyIsStillLoggedInNoForm) {
+    struct DebugDetails {
+        DebugDetails() { engine::log::SetDebugDetails(true); }
+        ~DebugDetails() { engine::log::SetDebugDetails(false); }
+    } on;
+    Player(5'000'000);
+    UIRBWithdrawCash* screen = OpenScreen();
+    UIRBWithdraw* form = FillForm(screen, 1);
+    ASSERT_NE(form, nullptr);
+    Click(form, "btnWithdrawal");
+    ASSERT_TRUE(RunUntil([&] { return Shown<UIWithdrawSuccess>(); }));
+    const auto lines = capture_->Lines();
+    // The switch is on: other exchanges are logged in full, not by length.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogLine& l) {
+        return l.text.find("\"responseData\"") != std::string::npos &&
+               l.text.find(" bytes\"") == std::string::npos;
+    }));
+    // The encrypted body as it went out: no piece of it in any line.
+    const std::string sent = RequestsTo("/withdrawal/obtain").at(0).rawBody;
+    ASSERT_GT(sent.size(), 64u);
+    for (const std::size_t at : {std::size_t{0}, sent.size() / 2, sent.size() - 24}) {
+        const std::string piece = sent.substr(at, 24);
+        for (const auto& line : lines) EXPECT_EQ(line.text.find(piece), std::string::npos) << line.text;
+    }
+    ExpectTypedDataNowhere();
+}
+
 TEST_F(WithdrawalJourneyTest, AnOptionTheServerSaysIsUsedUpIsRefusedWithItsNotice) {
     Player(5'000'000);
     UIRBWithdrawCash* screen = OpenScreen();
