@@ -2,6 +2,7 @@
 
 #include "QelUtils/MyRandom.h"
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
 #include "engine/task/Wait.h"
 
 namespace zeph {
@@ -114,7 +115,7 @@ Task<Reply<ADStrategyResponseData>> MockServerApi::Strategy(ADStrategyRequestDat
     auto reply = Success<ADStrategyResponseData>();
     ADStrategyData data;
     data.earningSwitch = 1;
-    data.interactiveAdUrl = std::string();
+    data.interactiveAdUrl = engine::Settings::GetString(kWebAdUrlSetting);
     MAXID max;
     max.BANNER = {"3f6c2a9e81b04d57", ""};
     max.REWARDED_VIDEO = {"a0d94e7b3c1f8256", "5e27b8c0d9f4a163"};

@@ -2,7 +2,8 @@
 // MockServerApi: the server API with canned replies built in code, for playing without a game server.
 // Each reply is complete, has code "2000", and arrives one frame after the call, as a server's would.
 // WithdrawalOrderQuery, IpInfo, ProductReferral and GetUserInfo have no canned reply: they log an error
-// and yield no reply.
+// and yield no reply. The strategy's web-ad address is empty unless the setting "online.cannedWebAdUrl"
+// gives one (tooling: a scripted run that opens the web ad offline).
 
 #include "online/IServerApi.h"
 
@@ -13,6 +14,7 @@ namespace zeph {
 class MockServerApi final : public IServerApi {
   public:
     static constexpr std::string_view kToken = "100000001";
+    static constexpr std::string_view kWebAdUrlSetting = "online.cannedWebAdUrl";
 
     static MockServerApi& Instance();
 

@@ -3,14 +3,44 @@
 #include "device_analytics/WireJson.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
+#include "engine/settings/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace zeph {
 
+namespace {
+
+// The configuration from the file the setting names; empty, with the reason logged, when it cannot be
+// used. The shipped asset is not a fallback: a run that names a file means that file.
+std::optional<nlohmann::json> LoadNamedFile(const std::string& file) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        engine::log::Error("OSAdConfigProvider: cannot read the configuration file '{}' ({})", file,
+                           OSAdConfigProvider::kFileSetting);
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::log::Error("OSAdConfigProvider: the configuration file '{}' ({}) is not a JSON object", file,
+                           OSAdConfigProvider::kFileSetting);
+        return std::nullopt;
+    }
+    return json;
+}
+
+}  // namespace
+
 const std::optional<OSAdConfig>& OSAdConfigProvider::GetConfig() {
     if (config_) return config_;
-    if (const auto json = engine::Resources::LoadJson(kPath); json && json->is_object()) {
-        config_ = wire::FromJson<OSAdConfig>(json->dump()).record;
-    }
+    const std::string file = engine::Settings::GetString(kFileSetting);
+    const auto json = file.empty() ? engine::Resources::LoadJson(kPath) : LoadNamedFile(file);
+    if (json && json->is_object()) config_ = wire::FromJson<OSAdConfig>(json->dump()).record;
     if (!config_) engine::log::Error("OSAdConfig:m_OSAdConfig == null");
     return config_;
 }

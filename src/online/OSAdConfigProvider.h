@@ -1,6 +1,9 @@
 #pragma once
 // OSAdConfigProvider: loads the application configuration asset once and hands out its values. A
 // missing asset logs one error per access and reads as empty values; the next access tries again.
+// The setting "online.adConfigFile" may name a file to read instead (tooling: a scripted run's own
+// configuration); empty, the default, means the shipped asset. A named file that cannot be read or is
+// not a JSON object fails like a missing asset, with a line naming it: the asset is not read instead.
 
 #include "QelUtils/Singleton.h"
 #include "online/OSAdConfig.h"
@@ -14,6 +17,7 @@ namespace zeph {
 class OSAdConfigProvider : public Singleton<OSAdConfigProvider> {
   public:
     static constexpr std::string_view kPath = "OSAdConfig/OSAdConfig";
+    static constexpr std::string_view kFileSetting = "online.adConfigFile";
 
     // The cached asset, loaded on first use; empty when it could not be loaded.
     const std::optional<OSAdConfig>& GetConfig();

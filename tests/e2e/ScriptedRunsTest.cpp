@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "ads/WebViewWindow.h"
 #include "audio_fx/UIRBFlyItem.h"
 #include "board/GameData.h"
 #include "board/GameManager.h"
@@ -38,20 +39,25 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScriptFile.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "i18n/I18N.h"
 #include "online/OSGameManager.h"
 #include "online/SessionWindows.h"
 #include "platform/ads/AdDisplay.h"
 #include "platform/ads/AdOverlay.h"
+#include "platform/webview/WebView.h"
 #include "progress/DataSaveManager.h"
+#include "screens/TestADUI.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameFail.h"
 #include "screens/UIGameWin.h"
 #include "screens/UIManager.h"
+#include "screens/UITestRoot.h"
 #include "startup/ProgramStart.h"
 #include "tests/support/OutputDir.h"
 #include "tests/support/TempFolder.h"
@@ -96,6 +102,15 @@ struct Watch {
     std::vector<Toast> toasts;  // each red-bag toast shown
     engine::Handle<TopRoot> top;
     bool boxHidden = false;
+    // The testers' panels and the web ad, each the first frame it shows (the view: closed after it showed).
+    std::optional<std::int64_t> testButtonShown, testPanelOpen, adPanelOpen, webViewOpen, webViewClosed;
+    std::optional<std::int64_t> webWindowOpen, webWindowClosed;
+    std::string readout;  // the panel's frame-rate readout, as last seen with the panel open
+    engine::UiColor readoutColour;
+    std::string webViewUrl;  // the view shown first: its address and frame
+    webview::Frame webViewFrame;
+    engine::Handle<UITestRoot> testRoot;
+    engine::Handle<TestADUI> adTests;
 
     void Note(std::optional<std::int64_t>& at, bool holds) const {
         if (holds && !at) at = frame;
@@ -135,6 +150,7 @@ struct Watch {
             Note(boxFlying, flying && boxHidden);
             Note(boxGone, boxFlying && !flying);
         }
+        WatchTesters(host);
         Note(boxAdOpen, host->IsWindowOpen<UIPopBoxAd>());
         Note(boxAdClosed, boxAdOpen && !host->IsWindowOpen<UIPopBoxAd>());
         if (host->IsWindowOpen<UIPopProductReferral>()) {
@@ -173,6 +189,35 @@ struct Watch {
         const int left = GameData::I().mBallNum;
         if (playable && (balls.empty() || balls.back() != left)) balls.push_back(left);
     }
+    void WatchTesters(UIManager* host) {
+        if (!testRoot.Get())
+            for (engine::GameObject* root : engine::SceneManager::ActiveScene().GetRootGameObjects()) {
+                if (UITestRoot* found = root->GetComponentInChildren<UITestRoot>(true))
+                    testRoot = engine::Handle<UITestRoot>(found);
+                if (TestADUI* found = root->GetComponentInChildren<TestADUI>(true))
+                    adTests = engine::Handle<TestADUI>(found);
+            }
+        if (const UITestRoot* test = testRoot.Get()) {
+            Note(testButtonShown, test->btnTest && test->btnTest->ActiveInHierarchy());
+            const bool open = test->TestPanel && test->TestPanel->ActiveInHierarchy();
+            Note(testPanelOpen, open);
+            if (open && test->fpsText) {
+                readout = test->fpsText->text;
+                readoutColour = test->fpsText->color;
+            }
+        }
+        if (const TestADUI* ads = adTests.Get())
+            Note(adPanelOpen, ads->panel && ads->panel->ActiveInHierarchy());
+        const webview::WebView* view = webview::WebView::Topmost();
+        if (view && !webViewOpen) {
+            webViewUrl = view->Url();
+            webViewFrame = view->GetFrame();
+        }
+        Note(webViewOpen, view != nullptr);
+        Note(webViewClosed, webViewOpen && view == nullptr);
+        Note(webWindowOpen, host->IsWindowOpen<WebViewWindow>());
+        Note(webWindowClosed, webWindowOpen && !host->IsWindowOpen<WebViewWindow>());
+    }
 };
 
 // What the last frame left.
@@ -184,6 +229,7 @@ struct Ending {
     PropType armed = PropType::Other;
     std::string country, shownCountry;  // the session's country and the withdrawal screen's
     int recordsPage = -1;
+    std::vector<std::string> openedUrls;  // what the engine's URL opener recorded
 };
 
 class ScriptedRunsTest : public ::testing::Test {
@@ -284,6 +330,7 @@ class ScriptedRunsTest : public ::testing::Test {
         ending_.savedLevel = save.GetLv();
         ending_.savedStars = save.GetLevelStars(5);
         ending_.colouring = save.GetPropCount(PropType::Colouring);
+        ending_.openedUrls = engine::Platform::OpenedUrls();
         toasts_ = SessionWindows::ShownMessages();
         adFailed_ = I18N::Instance().GetValue("ad_load_failed");
     }
@@ -477,6 +524,33 @@ TEST_F(ScriptedRunsTest, OfflineTheCannedRepliesServeTheCashWindowsAndAVideoSays
     EXPECT_LT(*watch_.switchOpen, *watch_.referralOpen);
     EXPECT_FALSE(watch_.adShown);  // MAX units without an SDK key: nothing loads
     EXPECT_NE(std::find(toasts_.begin(), toasts_.end(), adFailed_), toasts_.end());
+}
+
+TEST_F(ScriptedRunsTest, OnItsOwnConfigurationTheTestButtonOpensTheReadoutTheAdPanelAndBothWebAdEntryPoints) {
+    ASSERT_TRUE(Play("testpanel"));
+    EXPECT_EQ(result_.exitCode, 0);
+    // The run's configuration has "Debug" on: the button shows, and its panel opens on the tap.
+    ASSERT_TRUE(watch_.testButtonShown && watch_.testPanelOpen && watch_.adPanelOpen);
+    EXPECT_LT(*watch_.testPanelOpen, *watch_.adPanelOpen);
+    // Headless frames are 1/60 s each: the readout reads 60 in green.
+    EXPECT_EQ(watch_.readout, "fps: 60.0");
+    EXPECT_EQ(watch_.readoutColour, UITestRoot::ReadoutColour(60));
+    // The browser entry point hands the device address to the URL opener, once: the canned strategy's
+    // address (from the run's settings) with the advertising id in place of its mark.
+    ASSERT_EQ(ending_.openedUrls.size(), 1u);
+    const std::string& opened = ending_.openedUrls[0];
+    EXPECT_TRUE(opened.starts_with("https://play.example.com/ad?gaid=")) << opened;
+    EXPECT_EQ(opened.find("__GAID__"), std::string::npos);
+    EXPECT_GT(opened.size(), std::string_view("https://play.example.com/ad?gaid=").size());
+    // The window entry point shows the same address in the web view over the top nine tenths, after the
+    // browser one; the back key closes the view and the window.
+    ASSERT_TRUE(watch_.webWindowOpen && watch_.webViewOpen && watch_.webViewClosed && watch_.webWindowClosed);
+    EXPECT_GT(*watch_.webViewOpen, *watch_.adPanelOpen);
+    EXPECT_EQ(watch_.webViewUrl, opened);
+    EXPECT_EQ(watch_.webViewFrame, (webview::Frame{0, 0, 1080, 2160}));
+    EXPECT_GE(*watch_.webViewClosed, 1000);
+    EXPECT_GE(*watch_.webWindowClosed, 1000);
+    EXPECT_FALSE(log_.HasPart("OSAdConfig"));  // the named configuration file was read, without a line
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "QelUtils/MyRandom.h"
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -34,6 +35,17 @@ class MockServerApiTest : public ::testing::Test {
     void TearDown() override { engine::TaskScheduler::Reset(); }
     MockServerApi& api_ = MockServerApi::Instance();
 };
+
+TEST_F(MockServerApiTest, TheStrategysWebAdAddressComesFromItsSettingOnly) {
+    engine::Settings::Set(MockServerApi::kWebAdUrlSetting, "https://play.example.com/ad?g=__GAID__");
+    const auto given = AfterOneFrame(api_.Strategy({}));
+    engine::Settings::Reset();
+    ASSERT_TRUE(given && given->data);
+    EXPECT_EQ(given->data->interactiveAdUrl, "https://play.example.com/ad?g=__GAID__");
+    const auto unset = AfterOneFrame(api_.Strategy({}));
+    ASSERT_TRUE(unset && unset->data);
+    EXPECT_EQ(unset->data->interactiveAdUrl, "");
+}
 
 TEST_F(MockServerApiTest, EveryCannedOperationAnswersSuccess) {
     const auto login = AfterOneFrame(api_.Login());
