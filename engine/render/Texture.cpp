@@ -120,7 +120,13 @@ std::shared_ptr<Texture> Texture::FromEncoded(const std::uint8_t* data, std::siz
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(std::min<std::size_t>(size, 0x7FFFFFFF)));
-    SDL_Surface* loaded = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+    // Decoded as the kind its header names and nothing else: left to guess, the image library would try
+    // its other decoders too (a damaged JPEG whose body holds "<svg" went to the SVG parser, which leaks).
+    SDL_Surface* loaded = nullptr;
+    if (source != nullptr) {
+        loaded = data[0] == 0x89 ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+        SDL_RWclose(source);
+    }
     if (loaded == nullptr) {
         log::Warn("Texture: cannot decode '{}': {}", name, IMG_GetError());
         return nullptr;

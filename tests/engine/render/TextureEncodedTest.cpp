@@ -84,5 +84,21 @@ TEST(TextureEncoded, DecodesWithinItsLimitAndRefusesTheRest) {
     EXPECT_EQ(capture.Count(LogLevel::Warning), 4u);
 }
 
+TEST(TextureEncoded, BytesAreDecodedOnlyAsTheKindTheirHeaderNames) {
+    // The start of a JPEG (a frame header of 257 x 257, no zero byte), then a drawing in another format the
+    // image library knows: left to guess, it would decode the drawing (and its parser leaks on damaged
+    // input).
+    std::vector<std::uint8_t> bytes{0xFF, 0xD8, 0xFF, 0xFF, 0xC2, 0xC2, 0xC2, 0xC2,
+                                    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01};
+    const std::string drawing =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+        "<rect width='16' height='16' fill='red'/></svg>";
+    bytes.insert(bytes.end(), drawing.begin(), drawing.end());
+    ASSERT_EQ(Texture::EncodedSize(bytes.data(), bytes.size()), (std::pair<int, int>{257, 257}));
+    log::Capture capture;
+    EXPECT_EQ(Texture::FromEncoded(bytes.data(), bytes.size(), "drawing", 2048), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+}
+
 }  // namespace
 }  // namespace zeph::engine
