@@ -247,11 +247,12 @@ class ScriptedRunsTest : public ::testing::Test {
 
     // Plays RUN.run.json with RUN.input; false when the run could not start.
     bool Play(const std::string& run) {
-        const nlohmann::json spec = nlohmann::json::parse(testsupport::ReadFile(kRuns / (run + ".run.json")));
-        nlohmann::json settings = spec.at("settings");
+        const nlohmann::json runFile =
+            nlohmann::json::parse(testsupport::ReadFile(kRuns / (run + ".run.json")));
+        nlohmann::json settings = runFile.at("settings");
         ResolvePaths(settings);
         settings["prefs"]["path"] = (folder_ / "prefs.sqlite").string();
-        if (spec.at("server").get<bool>()) {
+        if (runFile.at("server").get<bool>()) {
             std::signal(SIGPIPE, SIG_IGN);  // a reply written after the client hung up must not end us
             certificates_ = std::make_unique<testsupport::TestCertificates>();
             if (!certificates_->Ok()) return false;
@@ -259,9 +260,9 @@ class ScriptedRunsTest : public ::testing::Test {
             options.certFile = certificates_->CertFile();
             options.keyFile = certificates_->KeyFile();
             options.servePictures = true;  // as the server program serves them for local play
-            if (spec.contains("scenario")) {
+            if (runFile.contains("scenario")) {
                 std::string error;
-                auto scenario = gameserver::Scenario::Parse(spec.at("scenario").dump(), error);
+                auto scenario = gameserver::Scenario::Parse(runFile.at("scenario").dump(), error);
                 if (!scenario) {
                     ADD_FAILURE() << run << ": " << error;
                     return false;
@@ -277,7 +278,7 @@ class ScriptedRunsTest : public ::testing::Test {
         testsupport::WriteFile(overlay, settings.dump());
 
         std::vector<std::string> words{"zeph"};
-        for (const auto& arg : spec.at("args")) words.push_back(arg.get<std::string>());
+        for (const auto& arg : runFile.at("args")) words.push_back(arg.get<std::string>());
         std::vector<const char*> argv;
         for (const auto& w : words) argv.push_back(w.c_str());
         auto parsed = engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
@@ -295,8 +296,8 @@ class ScriptedRunsTest : public ::testing::Test {
         // "shots": [[frame, name], ...] saves what the player sees after those frames, for a person to look
         // at (RUN-NAME.png in the tests' output folder).
         std::vector<std::pair<std::int64_t, std::string>> shots;
-        if (spec.contains("shots"))
-            for (const auto& shot : spec.at("shots"))
+        if (runFile.contains("shots"))
+            for (const auto& shot : runFile.at("shots"))
                 shots.emplace_back(shot.at(0).get<std::int64_t>(), shot.at(1).get<std::string>());
         line.options.onFrame = [this, last, run, shots] {
             watch_.Frame();
