@@ -17,6 +17,7 @@
 #include "online/ServerApiLocator.h"
 #include "online/SessionWindows.h"
 #include "tests/e2e/LocalServerFixture.h"
+#include "tests/support/StepFrames.h"
 
 namespace zeph::e2e {
 namespace {
@@ -57,13 +58,7 @@ class CashImagesTest : public LocalServerTest {
     }
     static bool RunUntil(const std::function<bool()>& done,
                          std::chrono::seconds limit = std::chrono::seconds(30)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::PlayerLoop::RunFrame(1.0 / 60.0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::StepFramesUntil(done, limit);
     }
     // Runs a loader to its end; what its callback heard.
     struct Heard {

@@ -24,6 +24,7 @@
 #include "screens/UIManager.h"
 #include "screens/UIPopProhibit.h"
 #include "tests/e2e/LocalServerFixture.h"
+#include "tests/support/StepFrames.h"
 
 namespace zeph::e2e {
 namespace {
@@ -63,13 +64,7 @@ class LoaderStartUpTest : public LocalServerTest {
         LocalServerTest::TearDown();
     }
     static bool RunUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < end) {
-            engine::PlayerLoop::RunFrame(1.0 / 60.0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::StepFramesUntil(done, std::chrono::seconds(60));
     }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;

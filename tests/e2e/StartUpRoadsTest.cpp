@@ -23,6 +23,7 @@
 #include "online/ServerApiLocator.h"
 #include "online/SessionWindows.h"
 #include "tests/e2e/LocalServerFixture.h"
+#include "tests/support/StepFrames.h"
 #include "tests/support/TempFolder.h"
 
 namespace zeph::e2e {
@@ -74,13 +75,7 @@ class StartUpRoadsTest : public LocalServerTest {
     // Frames of the real player loop, a little apart so that the transport's thread gets to run.
     static bool RunUntil(const std::function<bool()>& done,
                          std::chrono::seconds limit = std::chrono::seconds(60)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::PlayerLoop::RunFrame(1.0 / 60.0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::StepFramesUntil(done, limit);
     }
     static void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {

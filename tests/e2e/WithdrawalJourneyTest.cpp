@@ -47,6 +47,7 @@
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
 #include "tests/e2e/LocalServerFixture.h"
+#include "tests/support/StepFrames.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>
@@ -131,17 +132,9 @@ class WithdrawalJourneyTest : public LocalServerTest {
 
     static bool RunUntil(const std::function<bool()>& done,
                          std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::PlayerLoop::RunFrame(1.0 / 60.0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::StepFramesUntil(done, limit);
     }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(1.0 / 60.0);
-    }
+    static void Frames(int n) { testsupport::StepFrames(n); }
     static UIManager& Host() { return *UIManager::Instance(); }
     template <class T>
     static T* Window() {
