@@ -6,28 +6,14 @@
 
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
-#include "QelUtils/prefs/EnginePrefsStore.h"
-#include "ads/AdServiceLocator.h"
-#include "ads/ScriptedAdService.h"
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/GameSceneBench.h"
 #include "board/GameManager.h"
-#include "board/GameScene.h"
-#include "board/GameServices.h"
 #include "cash/OSRpCtr.h"
-#include "engine/app/Rendering.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/res/Resources.h"
-#include "engine/ui/UI.h"
 #include "online/OSGameManager.h"
-#include "screens/ScreenServices.h"
-#include "tests/screens/CleanRecords.h"
 #include "tests/support/StepFrames.h"
-#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,28 +45,11 @@ void Fly(std::int32_t seed) {
 }
 
 void BM_FrameWithARedBagFlight(benchmark::State& state) {
-    engine::log::SetEnabled(false);
-    const testsupport::TempFolder folder("zeph-cash-bench");
-    engine::Prefs::Open(folder / "prefs.sqlite");
-    UseEnginePrefs();
-    engine::Resources::SetRoot(std::filesystem::path(ZEPH_SOURCE_DIR) / "assets");
-    engine::AudioSystem::Init(true);
-    engine::RenderSystemDef def;
-    def.headless = true;
-    def.target = engine::RenderTargetKind::Null;
-    engine::StartRendering(def);
-    engine::UI::SetScreenSize(1080, 2400);
-    engine::Physics2D::Install();
-    AdServiceLocator::Set(std::make_shared<ScriptedAdService>());
-    InstallScreenServices();
-    GameServices::UseSignIn(std::make_shared<testing::CleanSignIn>());
-    GameServices::UseTasks(std::make_shared<testing::CleanTasks>());
-    OSGameManager::EnsureSessionObject();
-    OSGameManager::I()->earningSwitch = true;
-    RegisterGameScene();
-    engine::SceneManager::LoadScene("Game");
-    for (int i = 0; i < 900 && GameManager::GetGameStatus() != GameStatus::idle; ++i)
-        testsupport::StepFrame();
+    // Earning on at start, so the controller makes its pool of flights.
+    const bench::GameSceneBench scene("zeph-cash-bench", [] {
+        OSGameManager::EnsureSessionObject();
+        OSGameManager::I()->earningSwitch = true;
+    });
     if (!OSRpCtr::I() || !OSRpCtr::I()->poolFactory) {
         state.SkipWithError("no red-bag controller with its pool");
         return;
@@ -120,15 +89,6 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
     // Copies that reached the display per flight started (the last flight may still be in the air).
     state.counters["arrivals_per_flight"] = static_cast<double>(gArrivals) / static_cast<double>(flights);
     GlobalEvent::RemoveListener(OSRpCtr::ArrivalEvent(OSRpCtr::FlyKind::RB), &OnArrival);
-    engine::PlayerLoop::Shutdown();
-    engine::PlayerLoop::ClearHooks();
-    engine::RenderSystem::Shutdown();
-    engine::Physics2D::Reset();
-    engine::AudioSystem::Shutdown();
-    AdServiceLocator::Set(nullptr);
-    GameServices::UseStandIns();
-    engine::Prefs::Close();
-    engine::log::SetEnabled(true);
 }
 BENCHMARK(BM_FrameWithARedBagFlight)->Unit(benchmark::kMicrosecond);
 
