@@ -27,6 +27,7 @@
 #include "screens/ScreenServices.h"
 #include "screens/UIManager.h"
 #include "tests/screens/CleanRecords.h"
+#include "tests/support/SilentServerApi.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,33 +40,7 @@ namespace zeph {
 namespace {
 
 // Answers every request at once with nothing: the silent country-list prefetch of each refresh.
-class QuietApi : public IServerApi {
-  public:
-    engine::Task<Reply<WithdrawalOrderQueryResponseData>> WithdrawalOrderQuery() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ADStrategyResponseData>> Strategy(ADStrategyRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ChangeCountryResponseListData>> GetChangeCountryList() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<IpInfoResponseData>> IpInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<ProductReferralResponseData>> ProductReferral() override { co_return std::nullopt; }
-    engine::Task<Reply<RewardResponseData>> Reward(RewardRequestData) override { co_return std::nullopt; }
-    engine::Task<Reply<ChangeCountryResponseData>> ChangeCountry(ChangeCountryRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<LoginResponseData>> Login() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalRecordResponseData>> WithdrawalRecord(WithdrawalRecordRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<InfoResponseData>> GetUserInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalInfoResponseData>> WithdrawalInfo() override { co_return std::nullopt; }
-};
+using QuietApi = testsupport::SilentServerApi;
 
 WithdrawalInfoResponseData TwoProviders() {
     WithdrawalInfoResponseData reply;

@@ -19,6 +19,7 @@
 #include "online/OSDataManager.h"
 #include "online/OSGameManager.h"
 #include "online/ServerApiLocator.h"
+#include "tests/support/SilentServerApi.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,30 +29,7 @@ namespace {
 
 using zeph::engine::GameObject;
 
-// Every request answers nothing at once.
-class QuietApi : public zeph::IServerApi {
-  public:
-    template <class R>
-    using T = zeph::engine::Task<zeph::Reply<R>>;
-    T<zeph::WithdrawalOrderQueryResponseData> WithdrawalOrderQuery() override { co_return std::nullopt; }
-    T<zeph::ADStrategyResponseData> Strategy(zeph::ADStrategyRequestData) override { co_return std::nullopt; }
-    T<zeph::ChangeCountryResponseListData> GetChangeCountryList() override { co_return std::nullopt; }
-    T<zeph::IpInfoResponseData> IpInfo() override { co_return std::nullopt; }
-    T<zeph::ProductReferralResponseData> ProductReferral() override { co_return std::nullopt; }
-    T<zeph::RewardResponseData> Reward(zeph::RewardRequestData) override { co_return std::nullopt; }
-    T<zeph::ChangeCountryResponseData> ChangeCountry(zeph::ChangeCountryRequestData) override {
-        co_return std::nullopt;
-    }
-    T<zeph::LoginResponseData> Login() override { co_return std::nullopt; }
-    T<zeph::WithdrawalRecordResponseData> WithdrawalRecord(zeph::WithdrawalRecordRequestData) override {
-        co_return std::nullopt;
-    }
-    T<zeph::WithdrawalResponseData> Withdrawal(zeph::WithdrawalRequestData) override {
-        co_return std::nullopt;
-    }
-    T<zeph::InfoResponseData> GetUserInfo() override { co_return std::nullopt; }
-    T<zeph::WithdrawalInfoResponseData> WithdrawalInfo() override { co_return std::nullopt; }
-};
+using QuietApi = zeph::testsupport::SilentServerApi;
 
 GameObject* Child(const char* name, GameObject* parent) {
     return GameObject::Create(name, parent->transform());

@@ -20,6 +20,7 @@
 #include "online/OSGameManager.h"
 #include "online/ServerApiLocator.h"
 #include "screens/ScreenTemplates.h"
+#include "tests/support/SilentServerApi.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,33 +33,12 @@ namespace {
 using namespace zeph;
 
 // Answers the record request with the reply of the current input; every other request with none.
-class OneReplyApi : public IServerApi {
+class OneReplyApi : public testsupport::SilentServerApi {
   public:
     Reply<WithdrawalRecordResponseData> records;
     engine::Task<Reply<WithdrawalRecordResponseData>> WithdrawalRecord(WithdrawalRecordRequestData) override {
         co_return records;
     }
-    engine::Task<Reply<WithdrawalOrderQueryResponseData>> WithdrawalOrderQuery() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ADStrategyResponseData>> Strategy(ADStrategyRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ChangeCountryResponseListData>> GetChangeCountryList() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<IpInfoResponseData>> IpInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<ProductReferralResponseData>> ProductReferral() override { co_return std::nullopt; }
-    engine::Task<Reply<RewardResponseData>> Reward(RewardRequestData) override { co_return std::nullopt; }
-    engine::Task<Reply<ChangeCountryResponseData>> ChangeCountry(ChangeCountryRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<LoginResponseData>> Login() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<InfoResponseData>> GetUserInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalInfoResponseData>> WithdrawalInfo() override { co_return std::nullopt; }
 };
 
 struct World {
