@@ -49,21 +49,6 @@ const UiColor kGold{1.0f, 0.84f, 0.3f, 1};
 
 }  // namespace
 
-CashWindow MakeCashWindow(const char* name, Transform* parent, float w, float h) {
-    GameObject* root = sb::Full(name, parent)->gameObject();
-    root->SetActive(false);
-    engine::Image* dark = sb::Backdrop(root->transform());
-    RectTransform* content = sb::Rect("content", root->transform(), 0, 0, w, h);
-    sb::Picture(content, "panel");
-    auto* pop = root->AddComponent<UIPopAnimate>();
-    pop->darkImage = dark;
-    pop->content = content->gameObject();
-    pop->isAutoStartAnimate = false;
-    pop->isAutoEndAnimate = false;
-    pop->isFadeOutDisable = true;
-    return {root, content->transform(), pop};
-}
-
 engine::Text* Caption(Transform* parent, const char* name, float x, float y, float w, float h, int size,
                       UiColor colour) {
     return sb::Label(sb::Rect(name, parent, x, y, w, h)->transform(), "label", "", size, colour);
@@ -72,7 +57,7 @@ engine::Text* Caption(Transform* parent, const char* name, float x, float y, flo
 namespace {
 
 GameObject* BuildGainPopup(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIRBGainRedBag", parent, 860, 1080);
+    sb::Window w = sb::MakeWindow("UIRBGainRedBag", parent, 860, 1080);
     auto* popup = w.root->AddComponent<UIRBGainRedBag>();
     popup->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 470, 780, 160), "ribbon");
@@ -125,7 +110,7 @@ GameObject* ReferralLine(const char* nameText, Transform* parent, float y, float
 }
 
 GameObject* BuildReferral(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIPopProductReferral", parent, 900, 1400);
+    sb::Window w = sb::MakeWindow("UIPopProductReferral", parent, 900, 1400);
     auto* popup = w.root->AddComponent<UIPopProductReferral>();
     popup->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 620, 800, 150), "ribbon");
@@ -149,7 +134,7 @@ GameObject* BuildReferral(Transform* parent) {
 }
 
 GameObject* BuildBoxAd(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIPopBoxAd", parent, 800, 960);
+    sb::Window w = sb::MakeWindow("UIPopBoxAd", parent, 800, 960);
     auto* box = w.root->AddComponent<UIPopBoxAd>();
     box->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 420, 740, 160), "ribbon");

@@ -23,28 +23,6 @@ namespace {
 
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
 
-struct SettingWindow {
-    GameObject* root;
-    Transform* content;
-    UIPopAnimate* pop;
-};
-
-// A window that closes by hiding: backdrop, content panel, a pop-up started by the window's Init.
-SettingWindow MakeSettingWindow(const char* name, Transform* parent, float w, float h) {
-    GameObject* root = sb::Full(name, parent)->gameObject();
-    root->SetActive(false);
-    engine::Image* dark = sb::Backdrop(root->transform());
-    RectTransform* content = sb::Rect("content", root->transform(), 0, 0, w, h);
-    sb::Picture(content, "panel");
-    auto* pop = root->AddComponent<UIPopAnimate>();
-    pop->darkImage = dark;
-    pop->content = content->gameObject();
-    pop->isAutoStartAnimate = false;
-    pop->isAutoEndAnimate = false;
-    pop->isFadeOutDisable = true;
-    return {root, content->transform(), pop};
-}
-
 // A switch row: a caption and a button named `name` whose switch shows child 0 (on) or 1 (off).
 UISwitchChild* SwitchRow(const char* name, const char* caption, Transform* parent, float y) {
     sb::Label(sb::Rect(std::string(name) + "Caption", parent, -150, y, 360, 110)->transform(), "label",
@@ -63,7 +41,7 @@ UISwitchChild* SwitchRow(const char* name, const char* caption, Transform* paren
 }
 
 GameObject* BuildGameSetting(Transform* parent) {
-    SettingWindow w = MakeSettingWindow("UIGameSetting", parent, 860, 1000);
+    sb::Window w = sb::MakeWindow("UIGameSetting", parent, 860, 1000);
     auto* settings = w.root->AddComponent<UIGameSetting>();
     settings->pop = w.pop;
     settings->scMusic = SwitchRow("scMusic", "Music", w.content, 260);
@@ -77,7 +55,7 @@ GameObject* BuildGameSetting(Transform* parent) {
 }
 
 GameObject* BuildUserSetting(Transform* parent) {
-    SettingWindow w = MakeSettingWindow("UIUserSetting", parent, 860, 1300);
+    sb::Window w = sb::MakeWindow("UIUserSetting", parent, 860, 1300);
     auto* settings = w.root->AddComponent<UIUserSetting>();
     settings->pop = w.pop;
     settings->scMusic = SwitchRow("scMusic", "Music", w.content, 440);

@@ -87,27 +87,8 @@ void StarMarks(Transform* root, float spacing, float size, bool litFirstChild) {
     }
 }
 
-// A window: a stretched root, its backdrop, a content panel and the pop-up set to hide at its end.
-struct Window {
-    GameObject* root;
-    Transform* content;
-    UIPopAnimate* pop;
-};
-
-Window MakeWindow(const char* name, Transform* parent, float w, float h) {
-    GameObject* root = sb::Full(name, parent)->gameObject();
-    root->SetActive(false);
-    engine::Image* dark = sb::Backdrop(root->transform());
-    RectTransform* content = sb::Rect("content", root->transform(), 0, 0, w, h);
-    sb::Picture(content, "panel");
-    auto* pop = root->AddComponent<UIPopAnimate>();
-    pop->darkImage = dark;
-    pop->content = content->gameObject();
-    pop->isAutoStartAnimate = false;
-    pop->isAutoEndAnimate = false;
-    pop->isFadeOutDisable = true;  // windows close by hiding and are found again
-    return {root, content->transform(), pop};
-}
+using screen_build::MakeWindow;
+using screen_build::Window;
 
 GameObject* Done(GameObject* root) {
     root->SetActive(true);

@@ -63,7 +63,7 @@ engine::Button* CloseButton(Transform* content, float x, float y) {
 }
 
 GameObject* BuildResult(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIWithdrawSuccess", parent, 860, 900);
+    sb::Window w = sb::MakeWindow("UIWithdrawSuccess", parent, 860, 900);
     auto* window = w.root->AddComponent<UIWithdrawSuccess>();
     window->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 380, 780, 150), "ribbon");
@@ -103,7 +103,7 @@ GameObject* RecordLine(Transform* parent) {
 }
 
 GameObject* BuildRecord(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIWithdrawRecord", parent, 960, 1600);
+    sb::Window w = sb::MakeWindow("UIWithdrawRecord", parent, 960, 1600);
     auto* window = w.root->AddComponent<UIWithdrawRecord>();
     window->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 700, 860, 150), "ribbon");
@@ -166,7 +166,7 @@ GameObject* CountryRow(Transform* parent, engine::ToggleGroup* group) {
 }
 
 GameObject* BuildSwitch(Transform* parent) {
-    CashWindow w = MakeCashWindow("UISwitchRegin", parent, 900, 1500);
+    sb::Window w = sb::MakeWindow("UISwitchRegin", parent, 900, 1500);
     auto* window = w.root->AddComponent<UISwitchRegin>();
     window->pop = w.pop;
     sb::Picture(sb::Rect("ribbon", w.content, 0, 650, 800, 150), "ribbon");

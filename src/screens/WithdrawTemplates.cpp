@@ -133,7 +133,7 @@ GameObject* BuildProviderTab(Transform* parent) {
 }
 
 GameObject* BuildWithdrawScreen(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIRBWithdrawCash", parent, 1000, 2000);
+    sb::Window w = sb::MakeWindow("UIRBWithdrawCash", parent, 1000, 2000);
     // Below the balance displays at the top of the screen, which draw over the windows.
     engine::EnsureRectTransform(w.content->gameObject())->SetAnchoredPosition({0, -170});
     auto* window = w.root->AddComponent<UIRBWithdrawCash>();
@@ -212,7 +212,7 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
 // ---- the account form
 
 GameObject* BuildWithdrawForm(Transform* parent) {
-    CashWindow w = MakeCashWindow("UIRBWithdraw", parent, 980, 1800);
+    sb::Window w = sb::MakeWindow("UIRBWithdraw", parent, 980, 1800);
     auto* form = w.root->AddComponent<UIRBWithdraw>();
     form->pop = w.pop;
     Transform* c = w.content;
