@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/settings/Settings.h"
+#include "tests/support/TempFolder.h"
 
 namespace zeph {
 namespace {
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 class OSAdConfigProviderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / "osadconfig-test";
-        fs::remove_all(root_);
         fs::create_directories(root_ / "OSAdConfig");
         engine::Resources::SetRoot(root_);
         OSAdConfigProvider::Destroy();
@@ -30,9 +29,9 @@ class OSAdConfigProviderTest : public ::testing::Test {
         engine::Settings::Reset();
         OSAdConfigProvider::Destroy();
         engine::Resources::SetRoot({});
-        fs::remove_all(root_);
     }
-    fs::path root_;
+    testsupport::TempFolder folder_{"zeph-osadconfig"};
+    fs::path root_ = folder_.Path();
 };
 
 TEST_F(OSAdConfigProviderTest, ValuesComeFromTheAssetLoadedOnce) {

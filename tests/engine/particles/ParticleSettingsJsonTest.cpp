@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleSettingsJson.h"
 #include "engine/particles/ParticleTemplates.h"
+#include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,10 +118,10 @@ TEST(ParticleSettingsJson, TextThatHoldsNoSettingsObjectGivesNothing) {
 }
 
 TEST_F(ParticleTest, TemplatesBuildAnObjectWithItsSystem) {
-    const std::string path = std::string(::testing::TempDir()) + "zeph_sparks.json";
+    const zeph::testsupport::TempFolder folder("zeph-sparks");
+    const std::string path = (folder / "sparks.json").string();
     { std::ofstream(path) << kSparks; }
     const auto fromFile = ParticleSettingsJson::LoadFile(path);
-    std::remove(path.c_str());
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(fromFile->rateOverTime, 12.5f);
 
