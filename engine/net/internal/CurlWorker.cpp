@@ -22,6 +22,7 @@ struct CurlWorker::Active {
     std::string received;
     BodySink sink{&received, 0};
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool sentAgain = false;
 
     ~Active() {
         if (easy != nullptr) curl_easy_cleanup(easy);
@@ -57,6 +58,20 @@ WebResult ResultFor(CURLcode code, long status) {
         default:
             return WebResult::ConnectionError;
     }
+}
+
+// libcurl takes a kept-alive connection the server has closed for a live one when the server's closing
+// TLS alert still waits to be read; writing the request then fails. libcurl tries again itself, but on the
+// next kept connection, and a burst leaves several dead ones, more than its few tries. Such a request
+// never reached a server that could read it (the write failed on a connection it had closed), so it is
+// sent once more on a new connection, whatever its method.
+bool FailedOnADeadKeptConnection(CURL* easy, CURLcode code, const std::string& received) {
+    if (code != CURLE_SEND_ERROR || !received.empty()) return false;
+    long status = 0;
+    long connects = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
+    return status == 0 && connects == 0;
 }
 
 WebResponse Failure(std::string error) {
@@ -128,6 +143,12 @@ void CurlWorker::Run() {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
             const CURLcode code = message->data.result;
             curl_multi_remove_handle(multi_, active->easy);
+            if (!active->sentAgain && FailedOnADeadKeptConnection(active->easy, code, active->received)) {
+                active->sentAgain = true;
+                active->errorBuffer[0] = '\0';
+                curl_easy_setopt(active->easy, CURLOPT_FRESH_CONNECT, 1L);
+                if (curl_multi_add_handle(multi_, active->easy) == CURLM_OK) continue;
+            }
             active_.erase(std::remove(active_.begin(), active_.end(), active), active_.end());
             Complete(*active, code);
             delete active;

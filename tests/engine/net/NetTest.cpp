@@ -442,5 +442,26 @@ TEST_F(NetTest, ShutdownDropsEveryAnswerStillOwedAndNetStartsAgain) {
     EXPECT_EQ(calls, 0);
 }
 
+// A burst of requests leaves several kept-alive connections, which the server closes after a second
+// idle. Over TLS the server's closing alert makes each dead connection look alive, so libcurl tries them
+// one after another and runs out of retries: the request is sent again once on a new connection.
+TEST_F(NetTest, ARequestAfterTheServerClosedABurstsConnectionsGetsThrough) {
+    constexpr int kBurst = 8;
+    int answered = 0;
+    for (int i = 0; i < kBurst; ++i)
+        Net::Send(WebRequest::Get(server_.Url("/slow")), [&](const WebResponse&) { ++answered; });
+    ASSERT_TRUE(WaitFor([this] { return server_.RequestCount() == kBurst; }));
+    gate_.Open();
+    ASSERT_TRUE(PumpMainLoopUntil([&] { return answered == kBurst; }));
+    std::this_thread::sleep_for(1500ms);
+
+    const WebResponse again = SendAndWait(WebRequest::Get(server_.Url("/echo")));
+    EXPECT_EQ(again.result, WebResult::Success) << again.error;
+    EXPECT_EQ(again.text, "hello");
+    const WebResponse posted = SendAndWait(WebRequest::Post(server_.Url("/echo"), "once", "text/plain"));
+    EXPECT_EQ(posted.result, WebResult::Success) << posted.error;
+    EXPECT_EQ(server_.RequestCount(), kBurst + 2);
+}
+
 }  // namespace
 }  // namespace zeph::engine
