@@ -39,6 +39,7 @@ void OverSeaRPManager::InstallSlots() {
         OverSeaADBiddingManager::Instance().AnswerShow(AdFacadeSlots::Current().answeringShow, success,
                                                        reply);
     };
+    slots.rewardPlacementId = [] { return OverSeaADBiddingManager::Instance().GetRewardPlacementId(); };
 }
 
 void OverSeaRPManager::SetGameCallback(std::function<void(bool)> callback) {

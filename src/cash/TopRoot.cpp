@@ -1,7 +1,6 @@
 #include "cash/TopRoot.h"
 
 #include "QelUI/ButtonClickBinder.h"
-#include "QelUtils/LogOnce.h"
 #include "ads/GameAdControl.h"
 #include "cash/CashWindows.h"
 #include "cash/OSRpCtr.h"
@@ -11,6 +10,7 @@
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tweenfx/TweenFx.h"
+#include "online/OSGameManager.h"
 
 #include <vector>
 
@@ -25,11 +25,6 @@ bool EarningSwitch() {
 }
 
 }  // namespace
-
-std::string RewardPlacementId() {
-    LogOnce("OSGameManager.placement_idRewardAd", "the rewarded placement id");
-    return {};
-}
 
 std::array<Vec3, 5> TopRoot::PathPoints(Vec3 a, Vec3 b, const std::array<float, 5>& r) {
     std::array<Vec3, 5> p{};
@@ -122,7 +117,8 @@ void TopRoot::OnBtnClick(const engine::MessageArg& arg) {
 
 void TopRoot::OnClickBox() {
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
-        ta->TrackButton_showEvent("REWARDED_VIDEO", "飞行宝箱_奖励", "飞行宝箱", RewardPlacementId());
+        ta->TrackButton_showEvent("REWARDED_VIDEO", "飞行宝箱_奖励", "飞行宝箱",
+                                  OSGameManager::placement_idRewardAd());
     if (OSRpCtr* ctr = OSRpCtr::I()) ctr->isBuyPop = true;
     engine::log::Info("点击飞行宝箱");
     GameAdControl::ShowReward([answered = std::make_shared<bool>(false)](

@@ -17,10 +17,6 @@
 
 namespace zeph {
 
-// The placement id of the current rewarded unit, for the analytics show events (empty until the ad
-// layer names it).
-[[nodiscard]] std::string RewardPlacementId();
-
 class TopRoot : public engine::ComponentT<TopRoot> {
   public:
     static constexpr std::string_view kTweenId = "EventUI_Box";

@@ -10,6 +10,7 @@
 #include "device_analytics/ThinkingAnalyticsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "online/OSGameManager.h"
 
 #include <memory>
 
@@ -25,7 +26,8 @@ void UIPopBoxAd::Open() {
     if (UIParticleItem* circle = psCircle.Get()) circle->PlayOnce(circle->transform()->Position());
     DelayFadeIn::Show(goClose.Get(), kCloseDelay);
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
-        ta->TrackButton_showEvent("REWARDED_VIDEO", "游戏_金币球", "金币球", RewardPlacementId());
+        ta->TrackButton_showEvent("REWARDED_VIDEO", "游戏_金币球", "金币球",
+                                  OSGameManager::placement_idRewardAd());
 }
 
 void UIPopBoxAd::OnBtnClick(const engine::MessageArg& arg) {

@@ -59,4 +59,8 @@ void AdFacadeSlots::RewardShowCallback(bool success, const Reply<RewardResponseD
     answeringShow = outer;
 }
 
+std::string AdFacadeSlots::RewardPlacementId() const {
+    return rewardPlacementId ? rewardPlacementId() : std::string();
+}
+
 }  // namespace zeph

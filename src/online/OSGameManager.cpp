@@ -121,6 +121,10 @@ engine::GameObject* OSGameManager::EnsureSessionObject() {
     return session;
 }
 
+std::string OSGameManager::placement_idRewardAd() {
+    return AdFacadeSlots::Current().RewardPlacementId();
+}
+
 void OSGameManager::SetSt(std::int64_t value) {
     st = value;
     OnlineContext::Current().serverTime = value;

@@ -97,6 +97,11 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
     [[nodiscard]] const LoginResponseData& loginResponseData() const { return loginResponseData_; }
     void set_loginResponseData(LoginResponseData reply);
 
+    // The placement id of the rewarded ad the mediation would show now, which the screens send with
+    // their ad buttons' analytics. Each read asks the ad layer anew (and so refreshes its winners); empty
+    // without an ad service. It needs no session object, so a screen can read it at any time.
+    [[nodiscard]] static std::string placement_idRewardAd();
+
     // ---- withdrawal information, referral list and the images of the cash screens
     // The withdrawal information stored for the screens; only the latest request's reply is taken.
     engine::Task<> PrefetchWithdrawInfo();

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "i18n/I18N.h"
 #include "i18n/TextKeys.h"
+#include "online/OSGameManager.h"
 #include "progress/DataSaveManager.h"
-#include "screens/ScreenSeams.h"
 #include "screens/StarReveal.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
@@ -75,7 +75,7 @@ void UIGameAddBall::Init() {
         b->text = I18N::Instance().GetValue(text_keys::surplus, {std::to_string(data.mBadv_addball_num)}, "");
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
         ta->TrackButton_showEvent("REWARDED_VIDEO", "加Brellum_加Brellum奖励", "加Brellum",
-                                  ScreenSeams::RewardPlacementId());
+                                  OSGameManager::placement_idRewardAd());
     if (engine::Text* reward = rewardNumTxt.Get()) reward->text = "+" + std::to_string(GameData::addBallNum);
 }
 
@@ -130,7 +130,7 @@ void UIGameAddProp::Init(PropType type) {
     if (UISwitchChild* picture = propState.Get()) picture->SetIndex(static_cast<int>(type));
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
         ta->TrackButton_showEvent("REWARDED_VIDEO", "道具_道具奖励", "道具",
-                                  ScreenSeams::RewardPlacementId());
+                                  OSGameManager::placement_idRewardAd());
 }
 
 void UIGameAddProp::OnBtnClick(const engine::MessageArg& arg) {

@@ -17,7 +17,6 @@
 #include "i18n/TextKeys.h"
 #include "online/OSGameManager.h"
 #include "progress/DataSaveManager.h"
-#include "screens/ScreenSeams.h"
 #include "screens/StarReveal.h"
 #include "screens/UIManager.h"
 
@@ -66,7 +65,7 @@ void UIGameWin::Init() {
     if (UISwitchChild* paid = uISwitchChild.Get()) paid->SetIndex(0);
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
         ta->TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关",
-                                  ScreenSeams::RewardPlacementId());
+                                  OSGameManager::placement_idRewardAd());
     StarReveal(starRoot, starpsRoot, GameData::I().GetStarNum()).Forget(gameObject()->Watch());
 }
 

@@ -1,4 +1,5 @@
 #include "screens/UIMain.h"
+#include "online/OSGameManager.h"
 
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
@@ -24,7 +25,6 @@
 #include "progress/UIGameTask.h"
 #include "screens/LevelMapPages.h"
 #include "screens/Package.h"
-#include "screens/ScreenSeams.h"
 #include "screens/UIManager.h"
 #include "screens/UIUserSetting.h"
 
@@ -252,7 +252,7 @@ void UIMain::OnMoreBtnClick() {
 void UIMain::OnCashBtnClick() {
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
         ta->TrackButton_showEvent("REWARDED_VIDEO", "宝箱_常驻宝箱", "宝箱",
-                                  ScreenSeams::RewardPlacementId());
+                                  OSGameManager::placement_idRewardAd());
     WatchRewardAd();
     ClickSound();
 }

@@ -12,7 +12,6 @@
 #include "i18n/I18N.h"
 #include "i18n/TextKeys.h"
 #include "online/OSGameManager.h"
-#include "screens/ScreenSeams.h"
 #include "screens/UIManager.h"
 
 namespace zeph::Zeph {
@@ -35,7 +34,7 @@ void UIGameWin::Open(std::function<void()> close) {
     AudioManager::Instance().Play("level_win");
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I())
         ta->TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关",
-                                  ScreenSeams::RewardPlacementId());
+                                  OSGameManager::placement_idRewardAd());
     AdServiceLocator::Get().ShowBanner();
 }
 

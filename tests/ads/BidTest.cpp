@@ -1,6 +1,8 @@
 // The winner of a bid table, the rewarded/interstitial decision, and the pools on the virtual clock.
 
 #include "MediationFixture.h"
+#include "ads/IronSourceADInitialize.h"
+#include "online/AdFacadeSlots.h"
 
 #include <cmath>
 #include <limits>
@@ -108,6 +110,53 @@ TEST_F(MediationTest, APlacementQueryRecollectsTheWinnersThatAPlainInterstitialU
     EXPECT_EQ(MaxNetwork::Get().Count("ShowINTER"), 1);
     Frames(60 * 5);
     EXPECT_TRUE(api_.rewardRequests.empty());  // a plain interstitial is never a reward
+}
+
+// What the screens send with their ad buttons: the session asks the mediation, whose rewarded winner
+// names the placement.
+TEST_F(MediationTest, TheSessionsRewardedPlacementIsTheRewardedWinners) {
+    struct Case {
+        const char* name;
+        double maxRevenue;   // per impression; < 0: no MAX ad loaded
+        double ironRevenue;  // > 0: ironSource listed for rewarded ads and bidding this
+        double topEcpm;      // < 0: no TopOn fill
+        const char* placement;
+    };
+    const Case cases[] = {
+        {"no bid", -1, 0, -1, ""},
+        {"MAX wins: its best ad's placement", 0.002, 0, -1, "max-reward-3"},
+        {"ironSource wins: the wrapper's rewarded placement", 0.002, 0.005, -1, "iron-reward-1"},
+        {"TopOn wins: none", 0.002, 0, 50, ""},
+    };
+    IronSourceADInitialize& iron = IronSourceADInitialize::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAds();
+        auto strategy = sessiontest::StrategyOk(1, 0);
+        if (c.ironRevenue > 0) strategy.data->adConf->IRONSOURCE = {"REWARDED_VIDEO"};
+        OSDataManager::Instance().SetADStrategyResponseData(strategy);
+        iron.RewardedAdRevenue = c.ironRevenue;
+        iron.rewardPlacement = "iron-reward-1";
+        if (c.maxRevenue >= 0) {
+            platform::ads::MaxAdInfo info;
+            info.AdUnitIdentifier = "r1";
+            info.Placement = "max-reward-3";
+            info.Revenue = c.maxRevenue;
+            MaxBiddingManager::Instance().reward.best = info;
+        }
+        if (c.topEcpm >= 0)
+            TopAdManager::Instance().reward_ATAdEventArgs =
+                TopOnAdResult::Read("t", R"({"adsource_price": )" + std::to_string(c.topEcpm) + "}");
+        EXPECT_EQ(OSGameManager::placement_idRewardAd(), c.placement);
+    }
+    // Without the ad service's slots the session names none.
+    TopAdManager::Instance().reward_ATAdEventArgs.reset();  // MAX wins again
+    AdFacadeSlots::Reset();
+    EXPECT_EQ(OSGameManager::placement_idRewardAd(), "");
+    OverSeaRPManager::InstallSlots();
+    EXPECT_EQ(OSGameManager::placement_idRewardAd(), "max-reward-3");
+    iron.RewardedAdRevenue = 0;
+    iron.rewardPlacement.clear();
 }
 
 TEST_F(MediationTest, NotReadyInterstitialAsRewardLeavesTheFlagsSet) {
