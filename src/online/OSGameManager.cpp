@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Clock.h"
 #include "online/AdFacadeSlots.h"
@@ -93,9 +92,6 @@ void OSGameManager::Awake() {
     // Tests and tools may have put their own answer in place.
     if (!OnlineContext::Current().advertisingId)
         OnlineContext::Current().advertisingId = [] { return GetAdvertisingId(); };
-    // The record is saved on the frames of "Game" only; a quit or restart from elsewhere (the prohibit
-    // window, the restart prompt) must not lose what changed since.
-    engine::Application::AddFlushHook([] { OSDataManager::Instance().SaveIfDirty(); });
 }
 
 void OSGameManager::Start() {

@@ -3,8 +3,10 @@
 #include "QelUtils/MyRandom.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
 #include "engine/core/Log.h"
+#include "online/OSDataManager.h"
 #include "online/OnlineContext.h"
 #include "online/ServerApiLocator.h"
+#include "progress/RecordFlushRegistry.h"
 
 namespace zeph {
 
@@ -12,11 +14,16 @@ void GameStartup::Run() {
     // The engine's source has just been seeded (from --seed for a replay): the game's source follows it.
     MyRandom::ResetSeed();
     ConnectRequestAnalytics();
+    RegisterSessionRecord();
     ChooseServerApi();
 }
 
 void GameStartup::ConnectRequestAnalytics() {
     OnlineContext::Current().trackEvent = &GameStartup::TrackRequestEvent;
+}
+
+void GameStartup::RegisterSessionRecord() {
+    RecordFlushRegistry::Register("OSDataManager", [] { OSDataManager::Instance().SaveIfDirty(); });
 }
 
 void GameStartup::ChooseServerApi() {

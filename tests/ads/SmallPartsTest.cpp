@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "progress/RecordFlushRegistry.h"
+#include "startup/GameStartup.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
@@ -149,6 +151,9 @@ TEST_F(MediationTest, TheDeclineCountSurvivesARestartThroughThePreferenceFile) {
     const std::filesystem::path file = folder / "prefs.sqlite";
     ASSERT_TRUE(engine::Prefs::Open(file));
     UseEnginePrefs();
+    RecordFlushRegistry::Clear();
+    GameStartup::RegisterSessionRecord();  // as the program's start does
+    RecordFlushRegistry::Install();
     OSDataManager::Destroy();
     OSDataManager::Instance().Init();
     GameAdControl::OnRewardDeclined();
@@ -166,6 +171,7 @@ TEST_F(MediationTest, TheDeclineCountSurvivesARestartThroughThePreferenceFile) {
 
     engine::Prefs::Close();
     PrefsJsonStore::Instance().SetStore(std::make_shared<MemoryPrefsStore>());
+    RecordFlushRegistry::Clear();
 }
 
 TEST_F(MediationTest, AwaitableShowsClickTracking) {

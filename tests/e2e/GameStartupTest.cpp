@@ -1,24 +1,31 @@
 // What the program's start-up connects, against the local game server: the request builder's analytics
-// events reach the analytics manager with their fixed texts, and a whole session (login, strategy,
-// rewards, withdrawal) leaves no part of the device record or the withdrawal form in the log, plain or
-// encrypted.
+// events reach the analytics manager with their fixed texts, the session record is written by a quit's
+// flush before the store saves, and a whole session (login, strategy, rewards, withdrawal) leaves no part
+// of the device record or the withdrawal form in the log, plain or encrypted.
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "QelUtils/prefs/IPrefsStore.h"
+#include "QelUtils/prefs/PrefsJsonStore.h"
 #include "device_analytics/DeviceInfo.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
+#include "device_analytics/WireJson.h"
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Application.h"
 #include "engine/settings/Settings.h"
 #include "online/AnalyticsStart.h"
 #include "online/OSAdConfigProvider.h"
 #include "online/OSDataManager.h"
 #include "online/OnlineContext.h"
 #include "platform/analytics/Analytics.h"
+#include "progress/RecordFlushRegistry.h"
 #include "startup/GameStartup.h"
 #include "tests/e2e/LocalServerFixture.h"
 #include "tests/support/TempFolder.h"
@@ -157,6 +164,60 @@ TEST_F(GameStartupTest, ASessionLeavesNoDeviceRecordOrWithdrawalFormInTheLog) {
         // What the log says instead.
         EXPECT_EQ(capture_->HasPart("info=("), !debug);
     }
+}
+
+// A store in memory that keeps what each of its saves wrote through.
+class CommittingStore final : public IPrefsStore {
+  public:
+    void SetString(std::string_view key, std::string_view value) override {
+        values_.insert_or_assign(std::string(key), std::string(value));
+    }
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view def) const override {
+        const auto it = values_.find(key);
+        return it == values_.end() ? std::string(def) : it->second;
+    }
+    [[nodiscard]] bool HasKey(std::string_view key) const override { return values_.contains(key); }
+    void DeleteKey(std::string_view key) override {
+        if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
+    bool Save() override {
+        ++saves;
+        committed = values_;
+        return true;
+    }
+    int saves = 0;
+    std::map<std::string, std::string, std::less<>> committed;
+
+  private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// The session record changes outside "Game" (no frame tick saves it there) and the player quits: the
+// flush writes it, and the store's save commits it with the other records.
+TEST_F(GameStartupTest, AQuitWritesTheSessionRecordBeforeTheStoreSaves) {
+    RecordFlushRegistry::Clear();
+    engine::Application::Reset();
+    auto store = std::make_shared<CommittingStore>();
+    PrefsJsonStore::Instance().SetStore(store);
+    GameStartup::Run();
+    RecordFlushRegistry::Install();
+    EXPECT_EQ(RecordFlushRegistry::Names(), std::vector<std::string>{"OSDataManager"});
+
+    OSDataManager::Instance().SetFistGameTime(638000000000000000);
+    ASSERT_TRUE(OSDataManager::Instance().isDirty);
+    engine::Application::Quit();
+
+    EXPECT_FALSE(OSDataManager::Instance().isDirty);
+    EXPECT_EQ(store->saves, 1);
+    const std::string key = PrefsJsonStore::Key<OSDataSave>(OSDataManager::kPrefix);
+    const auto record = store->committed.find(key);
+    ASSERT_NE(record, store->committed.end()) << key;
+    const auto read = wire::FromJson<OSDataSave>(record->second);
+    ASSERT_TRUE(read.record) << record->second;
+    EXPECT_EQ(read.record->fistGameTime, 638000000000000000);
+
+    RecordFlushRegistry::Clear();
+    engine::Application::Reset();
 }
 
 }  // namespace
