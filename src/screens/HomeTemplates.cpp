@@ -136,7 +136,7 @@ RectTransform* Bar(const char* name, Transform* parent, bool top, float inset, f
 
 // A red dot at the top right of a button.
 engine::Image* Dot(Transform* button) {
-    engine::Image* dot = sb::Picture(sb::Rect("tip", button, 62, 62, 54, 54), "button", {1, 0.15f, 0.15f, 1});
+    engine::Image* dot = sb::Picture(sb::Rect("tip", button, 62, 62, 54, 54), "ball_red");
     dot->raycastTarget = false;
     dot->gameObject()->SetActive(false);
     return dot;

@@ -31,7 +31,7 @@ engine::Image* Picture(RectTransform* rt, std::string_view sprite, engine::UiCol
         image->color = colour;
         return image;
     }
-    for (const char* path : {"art/screens", "art/ui"}) {
+    for (const char* path : {"art/screens", "art/ui", "art/balls"}) {
         const auto atlas = engine::AtlasCache::Load(path);
         if (!atlas || !atlas->Has(sprite)) continue;
         if (auto s = atlas->GetSprite(sprite)) {

@@ -23,7 +23,8 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
                             float h);
 // A rect filling its parent.
 engine::RectTransform* Full(const std::string& name, engine::Transform* parent);
-// An image of `sprite` from "art/screens", else "art/ui"; a plain quad in `colour` when neither has it.
+// An image of `sprite` from "art/screens", else "art/ui", else "art/balls"; a plain quad in `colour` when
+// neither has it.
 engine::Image* Picture(engine::RectTransform* rt, std::string_view sprite,
                        engine::UiColor colour = engine::UiColor::White());
 // A label filling `parent`, not a pointer target.
