@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zeph {
 namespace {
@@ -149,25 +151,66 @@ TEST_F(FRBAccount, TheStageFollowsTheBalance) {
 }
 
 TEST_F(FRBAccount, PastTheLastStageAGrantIsBookedOnTheFifthOrTheLastStageAsSmall) {
+    constexpr std::size_t kNowhere = SIZE_MAX;
     struct Case {
         StageConfig config;
         std::size_t booked;
-    } cases[] = {{Stages({10}), 0}, {Stages({10, 12}), 1}, {Stages({10, 11, 12, 13, 14, 15, 16}), 4}};
+    } cases[] = {{Stages({10}), 0},
+                 {Stages({10, 12}), 1},
+                 {Stages({10, 11, 12, 13, 14, 15, 16}), 4},
+                 {Stages({}), kNowhere}};  // paid, but there is no stage to book it on
     for (Case& c : cases) {
+        SCOPED_TRACE(c.config.items.size());
         Reset();
         store_->SetString(kKey, R"({"balance":500})");
         SetUpWith(c.config);
         FRBAccountManager& account = FRBAccountManager::Instance();
         ASSERT_EQ(account.CurState(), static_cast<int>(c.config.items.size()));
+        ASSERT_EQ(account.Stages().size(), c.config.items.size());
         const int grant = account.GetValue(RewardAddType::Normal);  // no stage: 5 to 9
+        engine::log::Capture log;
         account.AddValue();
         EXPECT_EQ(account.GetBalance(), 500 + grant);
+        EXPECT_EQ(
+            log.Has("FRBAccountManager: no stage to book the grant of " + std::to_string(grant) + " on"),
+            c.booked == kNowhere);
         for (std::size_t i = 0; i < account.Stages().size(); ++i) {
             const FRBAccountStage& stage = *account.Stages()[i];
             EXPECT_EQ(stage.grantedSum, i == c.booked ? grant : 0) << i;
             EXPECT_FLOAT_EQ(stage.curStep, i == c.booked ? 0.5f : 0.0f) << i;
         }
     }
+}
+
+TEST_F(FRBAccount, ASeedGivesFixedGrantsWithTheCeilingDrawnBeforeTheFactor) {
+    // At 8700 the ceiling stops about two grants in five. Nothing is paid in between, so each grant that
+    // is not stopped is the default stage's first Normal one (8 to 12).
+    store_->SetString(kKey, R"({"balance":8700})");
+    FRBAccountManager::SetUpPracticeAccount();
+    FRBAccountManager& account = FRBAccountManager::Instance();
+    const FRBAccountStage stage = *account.Stages()[0];
+    constexpr int kGrants = 16;
+    auto grants = [&](std::uint64_t seed) {
+        engine::Random::Seed(seed);
+        std::vector<int> out;
+        for (int i = 0; i < kGrants; ++i) out.push_back(account.GetValue(RewardAddType::Normal));
+        return out;
+    };
+    // The same source drawn by hand: the ceiling first, then, below it, the grant's factor.
+    auto ceilingThenFactor = [&](std::uint64_t seed) {
+        engine::Random::Seed(seed);
+        RewardCurveCalculator calculator;
+        std::vector<int> out;
+        for (int i = 0; i < kGrants; ++i) {
+            const int ceiling = engine::Random::Range(8500, 9000);
+            out.push_back(
+                account.GetBalance() >= ceiling ? 0 : calculator.GetGrant(stage, RewardAddType::Normal));
+        }
+        return out;
+    };
+    EXPECT_EQ(grants(7), (std::vector<int>{9, 12, 8, 0, 8, 0, 0, 12, 9, 9, 0, 10, 0, 0, 11, 0}));
+    for (std::uint64_t seed : {7u, 8u, 9u, 1234u}) EXPECT_EQ(grants(seed), ceilingThenFactor(seed)) << seed;
+    EXPECT_EQ(account.GetBalance(), 8700);
 }
 
 TEST_F(FRBAccount, AGrantIsPaidOnce) {
