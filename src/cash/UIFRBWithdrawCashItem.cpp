@@ -16,7 +16,8 @@ engine::UiColor UIFRBWithdrawCashItem::htmlToColor(std::string_view text) {
     if (lower.size() != 7 || lower[0] != '#') return grey;
     if (!std::all_of(lower.begin() + 1, lower.end(),
                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-        engine::log::Warn("UIFRBWithdrawCashItem: '{}' is not a colour; grey instead", lower);
+        engine::log::Warn("UIFRBWithdrawCashItem: '{}' is not a colour; grey instead",
+                          engine::log::Printable(text));
         return grey;
     }
     float channels[3] = {};

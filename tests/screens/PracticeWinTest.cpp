@@ -13,8 +13,10 @@
 #include "cash/UIFlyTipRoot.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
+#include "engine/core/Log.h"
 #include "i18n/I18N.h"
 #include "online/OSGameManager.h"
+#include "screens/ScreenTemplates.h"
 #include "screens/ZephUIGameWin.h"
 
 namespace zeph::testing {
@@ -106,25 +108,57 @@ TEST_F(PracticeWidgetTest, WithEarningOffTheWidgetHidesAndStopsListening) {
     EXPECT_EQ(info->LastShown(), 0);
 }
 
+TEST_F(PracticeWidgetTest, WithoutTheRedBagControllerAWidgetStartsAndShowsTheBalance) {
+    FRBInfoRoot* first = Load(true, 4321);
+    ASSERT_NE(first, nullptr);
+    engine::Transform* top = first->transform()->Parent();
+    engine::DestroyImmediate(OSRpCtr::I());
+    ASSERT_EQ(OSRpCtr::I(), nullptr);
+    engine::log::Capture log;
+    auto* info = BuildPracticeWidget(top)->GetComponent<FRBInfoRoot>();
+    Frames(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.HasPart("FRBInfoRoot: no red-bag controller here"));
+    EXPECT_TRUE(info->gameObject()->ActiveSelf());
+    EXPECT_EQ(info->txtFRB->text, "$4321");
+    EXPECT_EQ(FlyText(info), "+4321");
+    FRBAccountManager::Instance().Load(R"({"balance":4400})");
+    GlobalEvent::Dispatcher("FRB_Refresh");
+    EXPECT_EQ(info->txtFRB->text, "$4400");
+}
+
 TEST(PracticeWithdrawItem, ReadsHtmlColoursAndGivesGreyOtherwise) {
     const engine::UiColor grey{0.705f, 0.705f, 0.705f, 1};
+    // Only a colour of the right shape that is not hexadecimal is said in the log, once.
     struct Case {
         const char* text;
         engine::UiColor colour;
-    } cases[] = {{"#FF8000", {1, 128 / 255.0f, 0, 1}},
-                 {"#ff8000", {1, 128 / 255.0f, 0, 1}},
-                 {"FF8000", grey},
-                 {"#GG0000", grey},
-                 {"#FF80", grey},
-                 {"", grey},
-                 {"#-10000", grey}};
+        std::size_t warnings;
+    } cases[] = {{"#FF8000", {1, 128 / 255.0f, 0, 1}, 0},
+                 {"#ff8000", {1, 128 / 255.0f, 0, 1}, 0},
+                 {"FF8000", grey, 0},
+                 {"#GG0000", grey, 1},
+                 {"#FF80", grey, 0},
+                 {"", grey, 0},
+                 {"#-10000", grey, 1}};
     for (const Case& c : cases) {
+        engine::log::Capture log;
         const engine::UiColor got = UIFRBWithdrawCashItem::htmlToColor(c.text);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings) << c.text;
+        EXPECT_EQ(log.Lines().size(), c.warnings) << c.text;
+        if (c.warnings) {
+            EXPECT_TRUE(log.HasPart(std::string("'") + c.text + "' is not a colour")) << c.text;
+        }
         EXPECT_NEAR(got.r, c.colour.r, 1e-5f) << c.text;
         EXPECT_NEAR(got.g, c.colour.g, 1e-5f) << c.text;
         EXPECT_NEAR(got.b, c.colour.b, 1e-5f) << c.text;
         EXPECT_EQ(got.a, 1.0f) << c.text;
     }
+    // The text comes from outside: its line carries no control bytes.
+    engine::log::Capture log;
+    (void)UIFRBWithdrawCashItem::htmlToColor("#\x1b[31mx");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.find('\x1b'), std::string::npos) << log.Lines()[0].text;
 }
 
 TEST_F(PracticeWinTest, OpeningShowsTheNextGrantWithABannerAndTheButtonsASecondLater) {
