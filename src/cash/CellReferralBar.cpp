@@ -22,6 +22,9 @@ void CellReferralBar::Awake() {
     }
     for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true))
         if (image->gameObject()->Name() == "icon") icon = image;
+    // An image without a sprite draws a plain white square: the icon's place stays empty until an icon
+    // comes.
+    if (engine::Image* image = icon.Get(); image && !image->sprite) image->SetEnabled(false);
 }
 
 void CellReferralBar::OnEnable() {
@@ -43,7 +46,10 @@ void CellReferralBar::RefreshIcon() {
     if (!data || !session) return;
     const auto it = session->proList.find(data->title.value_or(""));
     if (it == session->proList.end()) return;
-    if (engine::Image* image = icon.Get()) image->sprite = it->second;
+    if (engine::Image* image = icon.Get()) {
+        image->sprite = it->second;
+        image->SetEnabled(image->sprite != nullptr);
+    }
 }
 
 void CellReferralBar::OnButtonClick() {

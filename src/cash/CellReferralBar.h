@@ -1,6 +1,7 @@
 #pragma once
 // CellReferralBar: one product of the referral list (also its featured product): title, description and
-// icon; the icon comes from the session's icon cache when "OnRefreshProductIcon" says one arrived. A tap
+// icon; the icon comes from the session's icon cache when "OnRefreshProductIcon" says one arrived, and
+// its place draws nothing before. A tap
 // opens the product's download address with the system's opener (which refuses anything but web and
 // store addresses).
 

@@ -37,7 +37,7 @@ namespace sb = screen_build;
 namespace {
 
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
-const UiColor kLink{0.62f, 0.85f, 1.0f, 1};
+const UiColor kLink{0.12f, 0.4f, 0.8f, 1};
 const UiColor kReviewing{1.0f, 0.7f, 0.25f, 1};
 const UiColor kDone{0.5f, 0.9f, 0.55f, 1};
 
@@ -69,8 +69,11 @@ GameObject* BuildResult(Transform* parent) {
     sb::Picture(sb::Rect("ribbon", w.content, 0, 380, 780, 150), "ribbon");
     sb::Picture(sb::Rect("redbag", w.content, 0, 150, 220, 220), "redbag")->raycastTarget = false;
     Words(w.content, "title", 0, -40, 760, 90, text_keys::Withdrawal_successful, 46);
-    engine::Button* open = sb::Btn("btnLink", w.content, 0, -200, 760, 110, "tile");
-    engine::Text* link = Plain(open->transform(), "linkLabel", 0, 0, 720, 90, 30, kLink);
+    // The link label is its own button: hidden without a link, it leaves nothing to see or tap.
+    engine::Text* link = Plain(w.content, "linkLabel", 0, -200, 760, 110, 34, kLink);
+    link->gameObject()->SetName("btnLink");
+    link->raycastTarget = true;
+    engine::Button* open = link->gameObject()->AddComponent<engine::Button>();
     link->gameObject()->SetActive(false);
     window->linkLabel = link;
     engine::Handle<UIWithdrawSuccess> self(window);

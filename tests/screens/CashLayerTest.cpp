@@ -586,14 +586,18 @@ TEST_F(CashLayerTest, TheReferralPopupFeaturesTheFirstProductAndKeepsItsFirstLis
             engine::DestroyImmediate(old->gameObject());
         }
         UIPopProductReferral* popup = Host().OpenWindow<UIPopProductReferral>(true);
+        // Until a product's icon comes, its place stays empty rather than a blank white square.
+        EXPECT_FALSE(popup->bigBar->icon->Enabled());
         popup->Init().Forget();
         Frames(2);
+        EXPECT_TRUE(popup->bigBar->icon->Enabled());
         EXPECT_EQ(popup->bigBar->name->text, "P0");
         ASSERT_EQ(popup->content->ChildCount(), c.lines);
         for (int i = 0; i < c.lines; ++i) {
             auto* bar = popup->content->GetChild(i)->gameObject()->GetComponent<CellReferralBar>();
             EXPECT_EQ(bar->name->text, "P" + std::to_string(i + 1));
             EXPECT_EQ(bar->icon->sprite, session.proList["P" + std::to_string(i + 1)]);  // at once
+            EXPECT_TRUE(bar->icon->Enabled());
         }
         EXPECT_EQ(popup->bigBar->icon->sprite, session.proList["P0"]);
     }

@@ -294,6 +294,12 @@ TEST_F(WithdrawResultTest, TheResultWindowShowsAndOpensOnlyAWebGroupLink) {
         window->Init();
         Frames(2);
         EXPECT_EQ(Shown(window->linkLabel->gameObject()), c.labelShown);
+        // The bar to tap goes with the label: an empty link leaves nothing to see or tap.
+        for (const engine::Button* b : window->GetComponentsInChildren<engine::Button>(true)) {
+            if (b->gameObject()->Name() == "btnLink") {
+                EXPECT_EQ(Shown(b->gameObject()), c.labelShown);
+            }
+        }
         EXPECT_EQ(window->link, c.shownLink);
         const std::size_t before = engine::Platform::OpenedUrls().size();
         ClickNamed(window, "btnLink");
