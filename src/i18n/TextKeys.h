@@ -18,6 +18,11 @@ inline constexpr std::string_view balltip_1 = "balltip_1";
 inline constexpr std::string_view balltip_2 = "balltip_2";
 inline constexpr std::string_view balltip_3 = "balltip_3";
 inline constexpr std::string_view balltip_4 = "balltip_4";
+// The display's hints of the first three levels and its combo banner.
+inline constexpr std::string_view guide_shoot = "guide_shoot";
+inline constexpr std::string_view guide_bounce = "guide_bounce";
+inline constexpr std::string_view guide_prop = "guide_prop";
+inline constexpr std::string_view combo = "combo";
 // Add-balls and add-prop windows.
 inline constexpr std::string_view receive = "receive";
 inline constexpr std::string_view surplus = "surplus";      // {0} chances left
@@ -66,11 +71,15 @@ inline constexpr std::string_view to_withdraw = "to withdraw";
 inline constexpr std::string_view tab_Reviewing = "tab_Reviewing";
 inline constexpr std::string_view tab_Completed = "tab_Completed";
 
-inline constexpr std::array<TextKey, 42> kAll = {{
+inline constexpr std::array<TextKey, 46> kAll = {{
     {balltip_1, 0},
     {balltip_2, 0},
     {balltip_3, 0},
     {balltip_4, 0},
+    {guide_shoot, 0},
+    {guide_bounce, 0},
+    {guide_prop, 0},
+    {combo, 0},
     {receive, 0},
     {surplus, 1},
     {acquire_2, 1},

@@ -13,6 +13,8 @@
 #include "engine/ui/graphics/Outline.h"
 #include "engine/ui/graphics/ShineSweep.h"
 #include "engine/ui/graphics/UIParticleRenderer.h"
+#include "i18n/I18NText.h"
+#include "i18n/TextKeys.h"
 #include "screens/ScreenBuild.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/ShootBallGuide.h"
@@ -23,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zeph {
@@ -37,6 +40,17 @@ namespace {
 
 const UiColor kInk{0.23f, 0.16f, 0.35f, 1};
 
+// A one-line label that shows `key` of the word table in the current language, shrinking down to
+// 60 % of its size for the longer languages.
+engine::Text* WordLabel(Transform* parent, const char* name, std::string_view key, int size) {
+    engine::Text* text = sb::Label(parent, name, "$" + std::string(key), size);
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = size * 3 / 5;
+    text->resizeTextMaxSize = size;
+    text->gameObject()->AddComponent<I18NText>();
+    return text;
+}
+
 std::shared_ptr<const engine::Sprite> UiSprite(const char* atlas, const char* name) {
     if (auto sprite = engine::AtlasCache::GetSprite(atlas, name))
         return std::make_shared<const engine::Sprite>(std::move(*sprite));
@@ -45,10 +59,10 @@ std::shared_ptr<const engine::Sprite> UiSprite(const char* atlas, const char* na
 
 // A guide on `hint` (the ribbon the display shows): its text with an outline, the hand and its two poses.
 template <class Guide>
-void AddShootGuide(GameObject* hint, const char* caption, engine::Vec2 start, engine::Vec2 end) {
+void AddShootGuide(GameObject* hint, std::string_view caption, engine::Vec2 start, engine::Vec2 end) {
     Transform* t = hint->transform();
     auto* guide = hint->AddComponent<Guide>();
-    engine::Text* text = sb::Label(t, "text", caption, 44);
+    engine::Text* text = WordLabel(t, "text", caption, 44);
     auto* line = text->gameObject()->AddComponent<engine::Outline>();
     line->effectColor = kInk;
     guide->text = text;
@@ -107,17 +121,15 @@ GameObject* BuildPopScore(Transform* parent) {
 }  // namespace
 
 void AddShootGuides(GameObject* first, GameObject* second) {
-    if (first)
-        AddShootGuide<ShootBallGuide>(first, "Drag to aim, let go to shoot", {-160, -320}, {160, -120});
+    if (first) AddShootGuide<ShootBallGuide>(first, text_keys::guide_shoot, {-160, -320}, {160, -120});
     if (second)
-        AddShootGuide<ShootRefringenceBallGuide>(second, "Aim at the wall to bounce", {-160, -320},
-                                                 {380, -80});
+        AddShootGuide<ShootRefringenceBallGuide>(second, text_keys::guide_bounce, {-160, -320}, {380, -80});
 }
 
 void AddPropGuideText(UsePropGuide* guide) {
     // The pop scales the words' holder, the breathing the words themselves.
     RectTransform* words = sb::Rect("words", guide->transform(), 0, 0, 620, 110);
-    engine::Text* text = sb::Label(words->transform(), "text", "Tap a prop to use it", 44);
+    engine::Text* text = WordLabel(words->transform(), "text", text_keys::guide_prop, 44);
     text->gameObject()->AddComponent<engine::Outline>()->effectColor = kInk;
     // The words breathe while the hint shows.
     auto* breath = text->gameObject()->AddComponent<BhvSine>();
@@ -154,7 +166,7 @@ GameObject* BuildComboBanner(Transform* hud) {
     engine::Image* picture = sb::Picture(pictureRect, "ribbon");
     picture->raycastTarget = false;
     picture->gameObject()->AddComponent<engine::ShineSweep>();
-    sb::Label(pictureRect->transform(), "label", "COMBO!", 72);
+    WordLabel(pictureRect->transform(), "label", text_keys::combo, 72);
     auto* frames = picture->gameObject()->AddComponent<UIFrameIndex>();
     frames->lockedSize = true;
     frames->targetImage = picture;

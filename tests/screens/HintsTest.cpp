@@ -4,10 +4,12 @@
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "board/ComboCtrl.h"
+#include "board/UsePropGuide.h"
 #include "cash/UIRBMsgTip.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/graphics/Image.h"
 #include "i18n/I18N.h"
+#include "i18n/TextKeys.h"
 #include "online/OSDataManager.h"
 #include "screens/ShootBallGuide.h"
 #include "screens/ShootRefringenceBallGuide.h"
@@ -16,6 +18,7 @@
 #include "screens/UIPopScore.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeph::testing {
@@ -150,6 +153,51 @@ TEST_F(HintsTest, GuidesBreatheToTheirOwnDepthAndStopPutsTheHandBackExactly) {
         EXPECT_EQ(guide->pic->LocalScale(), start->LocalScale());
         EXPECT_FLOAT_EQ(guide->text->color.a, 1);
     }
+}
+
+TEST_F(HintsTest, TheHintsAndTheComboBannerSpeakTheLanguageChosen) {
+    LoadGame();
+    UIGameMain* hud = Find<UIGameMain>();
+    ASSERT_NE(hud, nullptr);
+    engine::Component* propWords = hud->m_UsePropGuide->GetComponent<UsePropGuide>()->propTexttween.Get();
+    UICombo* banner = Find<UICombo>();
+    ASSERT_NE(propWords, nullptr);
+    ASSERT_NE(banner, nullptr);
+    const struct {
+        engine::GameObject* shown;  // the object shown to read the words
+        engine::Text* text;
+        std::string_view key;
+    } labels[] = {
+        {hud->m_ShootBallGuide.Get(), hud->m_ShootBallGuide->GetComponent<ShootBallGuide>()->text.Get(),
+         text_keys::guide_shoot},
+        {hud->m_ShootRefringenceBallGuide.Get(),
+         hud->m_ShootRefringenceBallGuide->GetComponent<ShootRefringenceBallGuide>()->text.Get(),
+         text_keys::guide_bounce},
+        {hud->m_UsePropGuide.Get(), propWords->GetComponent<engine::Text>(), text_keys::guide_prop},
+        {banner->gameObject(),
+         banner->transform()->Find("picture/label")->gameObject()->GetComponent<engine::Text>(),
+         text_keys::combo},
+    };
+    const struct {
+        GameLanguage language;
+        const char* shoot;  // the first hint's words, as the table gives them
+    } languages[] = {{GameLanguage::EN, "Drag to aim, let go to shoot"},
+                     {GameLanguage::JP, "ドラッグで狙い、離して発射"},
+                     {GameLanguage::TH, "ลากเพื่อเล็ง ปล่อยเพื่อยิง"},
+                     {GameLanguage::RU, "Потяните для прицела, отпустите для выстрела"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(std::string(LanguageCode(l.language)));
+        I18N::Instance().setLanguage(l.language);
+        for (const auto& label : labels) {
+            SCOPED_TRACE(std::string(label.key));
+            ASSERT_NE(label.text, nullptr);
+            label.shown->SetActive(true);
+            EXPECT_EQ(label.text->text, I18N::Instance().GetValue(label.key));
+            label.shown->SetActive(false);
+        }
+        EXPECT_EQ(labels[0].text->text, l.shoot);
+    }
+    I18N::Destroy();
 }
 
 }  // namespace

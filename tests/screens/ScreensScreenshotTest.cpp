@@ -4,8 +4,11 @@
 #include "GameScreensFixture.h"
 #include "QelUtils/QelEvents/GameEvents.h"
 #include "ScreenshotFixture.h"
+#include "board/ComboCtrl.h"
 #include "engine/app/Rendering.h"
 #include "engine/render/DrawList.h"
+#include "i18n/I18N.h"
+#include "i18n/I18NFonts.h"
 #include "online/OSGameManager.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
@@ -89,6 +92,40 @@ TEST_F(ScreensScreenshotTest, DisplayAndEveryLevelWindow) {
         Shot(w.name);
         window->gameObject()->SetActive(false);
     }
+}
+
+// The hints of the first three levels with the combo banner, in Japanese, Russian (the longest words)
+// and Thai, with the fonts wired as the program wires them (hint-*.png).
+TEST_F(ScreensScreenshotTest, HintsAndComboBannerInOtherScripts) {
+    const struct {
+        GameLanguage language;
+        int lv;
+        const char* name;
+    } shots[] = {{GameLanguage::JP, 0, "jp"}, {GameLanguage::RU, 1, "ru"}, {GameLanguage::TH, 2, "th"}};
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        if (&shot != &shots[0]) {
+            TearDown();
+            SetUp();
+        }
+        I18N& i18n = I18N::Instance();
+        i18n.SetLangFonts(LanguageFonts(*engine::RenderSystem::Fonts()));
+        i18n.SetUseCustomFonts(true);
+        i18n.setLanguage(shot.language);
+        LoadGame();
+        GameData::I().mLv = shot.lv;
+        GlobalEvent::Dispatcher(GameEvents::Game_Start);
+        for (int i = 0; i < 600 && GameManager::GetGameStatus() != GameStatus::idle; ++i) Frames(1);
+        GlobalEvent::Dispatcher<bool>(GameEvents::ShowGuidePanel, true);
+        Frames(40);
+        if (ComboCtrl* combo = ComboCtrl::I) {
+            combo->Synthesis();
+            combo->Synthesis();
+        }
+        Frames(12);
+        SaveShot("hint", shot.name);
+    }
+    I18N::Destroy();
 }
 
 }  // namespace
