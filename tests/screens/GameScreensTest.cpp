@@ -420,5 +420,61 @@ TEST_F(GameScreensTest, AToastIsDrawnOverTheWindowThatAskedForIt) {
     EXPECT_GT(toast, window);
 }
 
+// A prop button of its own on the display, as a scene would place one: it shows the second prop store's
+// count and, with none left, offers a video whose completion grants one of its prop there.
+TEST_F(GameScreensTest, ThePropButtonShowsItsStoresCountAndItsVideoGrantsOneOfItsProp) {
+    LoadGame();
+    StartLevel(5);
+    engine::GameObject* go = engine::GameObject::Create("PropBtn", Hud().transform());
+    go->SetActive(false);
+    auto* missing = go->AddComponent<UISwitchChild>();
+    engine::GameObject::Create("owned", go->transform());
+    engine::GameObject::Create("missing", go->transform());
+    engine::GameObject* number = engine::GameObject::Create("propNum", go->transform());
+    auto* button = go->AddComponent<PropBtn>();
+    button->e_PropType = PropType::Laser;
+    button->propSwitch = missing;
+    button->propNum = number->AddComponent<engine::Text>();
+    go->AddComponent<engine::Button>()->onClick.AddListener([button] { button->PropClick(); });
+    go->SetActive(true);
+    Frames(1);
+    const auto shown = [&] { return button->propNum->text; };
+    EXPECT_EQ(shown(), "+");
+    EXPECT_EQ(missing->index(), 1);
+    const int dataLasers = Count(PropType::Laser);
+
+    const struct {
+        const char* name;
+        bool watched;
+        int shows;  // videos started by the press
+        const char* after;
+    } presses[] = {
+        {"none left, the video fails", false, 1, "+"},
+        {"none left, the video completes", true, 1, "1"},
+        {"one left", true, 0, "1"},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        ads->Then({p.watched, 3, 1, std::nullopt});
+        const int shows = ads->shows;
+        const int clicks = Played("Click");
+        go->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(ads->shows - shows, p.shows);
+        EXPECT_EQ(Played("Click") - clicks, 1);
+        Frames(10);
+        ads->script.clear();
+        EXPECT_EQ(shown(), p.after);
+        EXPECT_EQ(missing->index(), std::string_view(p.after) == "+" ? 1 : 0);
+    }
+    EXPECT_EQ(PropSaveManager::Instance().GetCount(PropType::Laser), 1);
+    EXPECT_EQ(PropSaveManager::Instance().GetCount(PropType::Bomb), 0);
+    // The display's own store is not the one the button fills.
+    EXPECT_EQ(Count(PropType::Laser), dataLasers);
+
+    // A change of the store while the button shows is on it at once.
+    PropSaveManager::Instance().Add(PropType::Laser, 2, true);
+    EXPECT_EQ(shown(), "3");
+}
+
 }  // namespace
 }  // namespace zeph::testing
