@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -112,6 +113,22 @@ class NetTest : public ::testing::Test {
         routes.Get("/target", [this](const httplib::Request&, httplib::Response& res) {
             ++targetHits_;
             res.set_content("target", "text/plain");
+        });
+        // N bytes with their length declared, or sent in chunks of 64 KiB with no length.
+        routes.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
+        });
+        routes.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t total = std::stoul(req.matches[1]);
+            res.set_chunked_content_provider(
+                "application/octet-stream", [total](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string chunk(std::min<std::size_t>(64 * 1024, total - offset), 'c');
+                    return sink.write(chunk.data(), chunk.size());
+                });
         });
         routes.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             gate_.Wait();
@@ -255,6 +272,39 @@ TEST_F(NetTest, TimeOutEndsTheRequestWithCurlsText) {
     EXPECT_EQ(response.status, 0);
     EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
     EXPECT_EQ(response.text, "");
+}
+
+TEST_F(NetTest, ABodyOverItsCapEndsTheExchangeWhetherItsLengthIsDeclaredOrNot) {
+    constexpr std::size_t kCap = 2 * 1024 * 1024;
+    const struct {
+        const char* route;
+        std::size_t size;
+        std::size_t cap;
+        bool taken;
+    } cases[] = {
+        {"/bytes/", kCap, kCap, true},        {"/bytes/", kCap + 1, kCap, false},
+        {"/chunked/", kCap, kCap, true},      {"/chunked/", kCap + 1, kCap, false},
+        {"/chunked/", 3 * kCap, kCap, false}, {"/bytes/", kCap + 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + std::to_string(c.size) + " under a cap of " +
+                     std::to_string(c.cap));
+        WebRequest request = WebRequest::Get(server_.Url(c.route + std::to_string(c.size)));
+        request.maxBodyBytes = c.cap;
+
+        const WebResponse response = SendAndWait(std::move(request));
+
+        if (c.taken) {
+            EXPECT_EQ(response.result, WebResult::Success) << response.error;
+            EXPECT_EQ(response.error, "");
+            EXPECT_EQ(response.bytes.size(), c.size);
+        } else {
+            EXPECT_EQ(response.result, WebResult::DataProcessingError);
+            EXPECT_FALSE(response.Ok());
+            EXPECT_EQ(response.error, "the body is larger than 2097152 bytes");
+            EXPECT_LE(response.bytes.size(), c.cap);
+        }
+    }
 }
 
 // A certificate that cannot be trusted for the address must fail the request before any handler runs:
