@@ -1,8 +1,11 @@
 // Frames of scene "Game" while red-bag flights of the cash layer are in the air: each flight of seven
 // copies (the most a flight has) starts (outside the timing) every 75 frames from the middle of the screen
 // to the balance display, and the frames that move its copies are timed and their heap allocations
-// counted. Once the pool and the emitter's spare copies are warm, neither a frame of flight nor a
-// flight's start may allocate.
+// counted. Once the pool and the emitter's spare copies are warm, a frame of flight may not allocate, nor
+// may the flight's own start (the emitter from the pool, its burst routine). Its sound does: "CoinFly"
+// costs 4 allocations per start, counted apart: the clip's path built by the sound player and copied by
+// the clip lookup, the sound's play-once entry, and the play record of the headless audio device, which
+// a phone's device does not keep.
 
 #include "QelUtils/MyRandom.h"
 #include "QelUtils/QelEvents/GlobalEvent.h"
@@ -83,7 +86,7 @@ void BM_FrameWithARedBagFlight(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     // Starting a flight (taking the emitter from the pool, its burst routine, the sound) is counted
-    // apart, outside the timing.
+    // apart, outside the timing; all of it is the sound's (see above).
     state.counters["allocs_per_flight_start"] =
         static_cast<double>(startAllocations) / static_cast<double>(flights);
     // Copies that reached the display per flight started (the last flight may still be in the air).
