@@ -1,4 +1,5 @@
 #include "QelUI/CanvasAutoFit.h"
+#include "QelUI/DelayFadeIn.h"
 #include "QelUI/DragRaycastReceiver.h"
 #include "QelUI/FSMClearSignals.h"
 #include "QelUI/GrayMaterial.h"
@@ -23,6 +24,8 @@
 #include "QelUI/UISliderPin.h"
 #include "QelUiTest.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/CameraComponent.h"
 #include "engine/scene/Collider3D.h"
@@ -241,6 +244,46 @@ TEST_F(SmallWidgetsTest, GroupFadeShowsHoldsFadesAndEndsOnce) {
     fade->FadeOut();  // skips the rest of the wait
     Frames(40);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(SmallWidgetsTest, DelayFadeInHidesThenShowsAfterItsDelayAndFadesFromClear) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* row = MakeImage("row", canvas->transform(), 540, 400, 600, 120)->gameObject();
+    DelayFadeIn::Show(row, 1.0f);
+    EXPECT_FALSE(row->ActiveSelf());
+    auto* group = row->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    Frames(59);  // 0.98 s
+    EXPECT_FALSE(row->ActiveSelf());
+    Frames(2);  // 1.02 s: shown, still nearly clear
+    EXPECT_TRUE(row->ActiveSelf());
+    EXPECT_LT(group->alpha, 0.3f);
+    Frames(9);  // 1.17 s: half way through the fade
+    EXPECT_GT(group->alpha, 0.2f);
+    EXPECT_LT(group->alpha, 1.0f);
+    Frames(12);  // 1.37 s: the fade of 0.35 s is over
+    EXPECT_EQ(group->alpha, 1.0f);
+
+    // A second call while the first waits starts the wait again; the first never shows the row.
+    DelayFadeIn::Show(row, 1.0f);
+    Frames(30);
+    DelayFadeIn::Show(row, 1.0f);
+    Frames(45);  // 1.25 s after the first call
+    EXPECT_FALSE(row->ActiveSelf());
+    EXPECT_EQ(group->alpha, 0.0f);
+    Frames(20);  // 1.08 s after the second
+    EXPECT_TRUE(row->ActiveSelf());
+
+    // The wait dies with its object.
+    const engine::Handle<GameObject> watched(row);
+    const engine::TweenId fadeId(static_cast<const void*>(group));
+    DelayFadeIn::Show(row, 0.5f);
+    EXPECT_TRUE(engine::Tweens::IsTweening(fadeId));
+    engine::Destroy(row);
+    Frames(2);  // gone at the end of the first frame, its wait dropped in the next
+    EXPECT_EQ(watched.Get(), nullptr);
+    EXPECT_FALSE(engine::Tweens::IsTweening(fadeId));
 }
 
 TEST_F(SmallWidgetsTest, InputCounterClampsTypedAndButtonCounts) {

@@ -180,6 +180,35 @@ TEST_F(CashLayerTest, TheDisplayPlaysTheGainOnlyWhenTheBalanceGrows) {
     }
 }
 
+// A display that starts where no red-bag controller is (its cash layer's controller is gone) says so
+// and goes on showing the balance.
+TEST_F(CashLayerTest, ADisplayStartedWithoutTheControllerSaysSoAndStillShowsTheBalance) {
+    OSDataManager::Instance().SetUdCoin(75);
+    LoadWithEarning(true);
+    GameObject* layer = Ctr().gameObject();
+    engine::Destroy(&Ctr());
+    Frames(1);
+    ASSERT_EQ(OSRpCtr::I(), nullptr);
+
+    GameObject* go = GameObject::Create("RpInfoRoot", layer->transform());
+    go->SetActive(false);
+    engine::EnsureRectTransform(go);
+    auto* display = go->AddComponent<RpInfoRoot>();
+    display->isPos = true;
+    display->trsFRedBagRoot = GameObject::Create("trsFRedBagRoot", go->transform())->transform();
+    display->txtFRB = GameObject::Create("txtFRB", go->transform())->AddComponent<engine::Text>();
+    engine::log::Capture capture;
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(capture.HasPart("no red-bag controller here")) << "nothing said";
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(display->txtFRB->text, "75");
+    OSDataManager::Instance().SetUdCoin(90);
+    GlobalEvent::Dispatcher("OnFreshRealMoneyNum");
+    EXPECT_EQ(display->txtFRB->text, "90");
+}
+
 TEST_F(CashLayerTest, TheGuideOpensAtTheFirstOptionAndTheTipAlternatesAfterIt) {
     OSGameManager& session = LoadWithEarning(true);
     RpInfoRoot* display = Find<RpInfoRoot>();
