@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/tweenfx/TweenFx.h"
 #include "engine/ui/graphics/Image.h"
+#include "i18n/I18N.h"
 
 namespace zeph {
 
@@ -19,7 +21,22 @@ void ComboTip::Show(int index) {
             image->SetNativeSize();
         }
     }
+    if (engine::Text* words = tipText.Get();
+        words && shownIndex >= 0 && static_cast<std::size_t>(shownIndex) < tipWordKeys.size())
+        words->text = I18N::Instance().GetValue(tipWordKeys[static_cast<std::size_t>(shownIndex)]);
     gameObject()->SetActive(true);
+    if (showSeconds <= 0) return;
+    // The banner pops in, and a show while one is up starts its time again.
+    if (engine::Transform* t = trsTip.Get()) {
+        engine::Tweens::Kill(gameObject());
+        t->SetLocalScale(engine::Vec3{0.3f, 0.3f, 0.3f});
+        engine::TweenFx::DOScale(t, 1.0f, 0.35f)
+            .SetEase(engine::Ease::OutBack)
+            .SetId(gameObject())
+            .SetLink(gameObject()->Watch());
+    }
+    CancelInvoke("Hide");
+    Invoke("Hide", showSeconds);
 }
 
 void ComboTip::Hide() {

@@ -126,15 +126,20 @@ void UIGameMain::OnGameStart() {
     if (engine::Text* title = LvText.Get())
         title->text = I18N::Instance().GetValue(text_keys::level_key, {std::to_string(data.mLv + 1)}, "");
     HideGuides();
+    HideComboTip();  // the last level's banner does not open the next one
     RefreshPropCount();
 }
 
 void UIGameMain::Close() {
+    HideComboTip();
+    gameObject()->SetActive(false);
+}
+
+void UIGameMain::HideComboTip() {
     if (ComboTip* tip = comboTip ? comboTip->GetComponent<ComboTip>() : nullptr)
         tip->Hide();
     else if (comboTip)
         comboTip->SetActive(false);
-    gameObject()->SetActive(false);
 }
 
 void UIGameMain::OnBtnClick(const engine::MessageArg& arg) {

@@ -85,6 +85,7 @@ class UIGameMain : public engine::ComponentT<UIGameMain> {
   private:
     void OnGameStart();
     void OnUsePropEnd() {}
+    void HideComboTip();
     engine::GameObject* HintOf(int level) const;
 };
 

@@ -209,11 +209,20 @@ GameObject* BuildHud(Transform* parent) {
     AddPropGuideText(propGuide);
     AddShootGuides(main->m_ShootBallGuide.Get(), main->m_ShootRefringenceBallGuide.Get());
     BuildComboBanner(t);
-    RectTransform* combo = At("comboTip", t, 540, 1400, 700, 150);
-    engine::Image* banner = sb::Picture(combo, "ribbon");
+    // The combo tip: banner n is the picture "combo_n" with its words; it pops in over the board and
+    // goes by itself.
+    RectTransform* combo = At("comboTip", t, 540, 1400, 640, 160);
+    engine::Image* banner = sb::Picture(combo, "combo_0");
     banner->raycastTarget = false;
     auto* tip = combo->gameObject()->AddComponent<ComboTip>();
     tip->trsTip = combo->transform();
+    tip->atlas = engine::AtlasCache::Load("art/screens");
+    tip->atlasNameTemplate = "combo_*";
+    engine::Text* words = sb::Label(combo->transform(), "words", "", 64);
+    words->gameObject()->AddComponent<engine::Outline>()->effectColor = kInk;
+    tip->tipText = words;
+    tip->tipWordKeys = {"balltip_2", "balltip_3", "balltip_4"};  // "Great!", "Excellent!", "Amazing!"
+    tip->showSeconds = 1.5f;
     combo->gameObject()->SetActive(false);
     main->comboTip = combo->gameObject();
     main->RandomBallBtn = sb::Btn("RandomBallBtn", t, 0, -600, 120, 120, "tile")->transform();

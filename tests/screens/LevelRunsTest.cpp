@@ -8,9 +8,11 @@
 #include "ScreenshotFixture.h"
 #include "board/BoardGrid.h"
 #include "board/Chess.h"
+#include "board/ComboTip.h"
 #include "engine/app/Rendering.h"
 #include "engine/input/InputScriptFile.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "i18n/I18N.h"
 #include "screens/UIGameAddBall.h"
 #include "screens/UIGameAddProp.h"
@@ -166,6 +168,47 @@ TEST_F(LevelRunsTest, NoColouringOnLevelSixOffersThreeAndArmsThemAfterTheVideo) 
     EXPECT_EQ(GameData::I().usePropType, PropType::Colouring);
     Frames(30);
     Shot("addprop-armed");
+}
+
+// A turn that drops more than five balls shows the combo tip over the board: banner 0's picture with its
+// words, and its sound. It goes by itself a moment later, and a level started while it shows opens
+// without it.
+TEST_F(LevelRunsTest, ABigFallShowsTheComboTipWhichGoesByItselfAndStaysOutOfTheNextLevel) {
+    // Two reds hold eight greens; a third red takes the reds and the greens fall. The blues stay.
+    Start(5, std::string("aa0000000bb") + "cccc000000" + "0" + "cccc0000000");
+    auto* hud = UIManager::Instance()->GetWindow<UIGameMain>(true);
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* tipObject = hud->comboTip.Get();
+    ASSERT_NE(tipObject, nullptr);
+    auto* tip = tipObject->GetComponent<ComboTip>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tipObject->ActiveInHierarchy());
+
+    Shoot("1_3", BallColor::red);
+    ASSERT_TRUE(RunUntil([&] { return tipObject->ActiveInHierarchy(); }, 300));
+    EXPECT_EQ(BoardManager::Instance()->comboIndex(), 0);
+    auto* picture = tipObject->GetComponent<engine::Image>();
+    ASSERT_TRUE(picture && picture->sprite);
+    EXPECT_EQ(picture->sprite->name, "combo_0");
+    ASSERT_TRUE(tip->tipText);
+    EXPECT_EQ(tip->tipText->text, I18N::Instance().GetValue("balltip_2"));
+    EXPECT_EQ(Played("combo_0"), 1);
+    Frames(30);  // popped in
+    Shot("combo-tip");
+
+    int shownFrames = 30;
+    for (; tipObject->ActiveInHierarchy() && shownFrames < 600; ++shownFrames) Frames(1);
+    EXPECT_NEAR(shownFrames, 90, 3) << "a second and a half on show";
+    ASSERT_TRUE(RunUntil([] { return Status() == GameStatus::idle; }));
+
+    // Shown again, then the next level starts (as the win window's next button starts it): it opens clear.
+    GlobalEvent::Dispatcher(GameEvents::UIComboTip);
+    ASSERT_TRUE(tipObject->ActiveInHierarchy());
+    GameData::I().mLv = 6;
+    GlobalEvent::Dispatcher(GameEvents::Game_Start);
+    Frames(2);
+    EXPECT_FALSE(tipObject->ActiveInHierarchy());
+    EXPECT_EQ(hud->LvText->text, I18N::Instance().GetValue("level_key", {"7"}, ""));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The game screens' atlas: the four prop icons, the head-up display's buttons, the red-bag box and the
-// window pieces that the gallery's atlas does not have.
+// The game screens' atlas: the four prop icons, the head-up display's buttons, the red-bag box, the
+// window pieces that the gallery's atlas does not have and the three combo banners.
 
 #include "tools/artgen/Recipes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace zeph::artgen {
 namespace {
@@ -166,6 +167,24 @@ Piece Ribbon() {
     return {"ribbon", std::move(c), {40, 0, 40, 0}};
 }
 
+// A combo banner at the size it shows (the tip takes its native size): a notched band with a gold rim, a
+// gloss stripe and a star at each end; its words are drawn over it by the display.
+Piece ComboBanner(int index, std::uint32_t top, std::uint32_t bottom) {
+    Canvas c(640, 160);
+    const std::vector<P> rim{{0, 28}, {640, 28}, {596, 80}, {640, 132}, {0, 132}, {44, 80}};
+    const std::vector<P> band{{14, 36}, {626, 36}, {586, 80}, {626, 124}, {14, 124}, {54, 80}};
+    c.Fill([&](P p) { return Polygon(p, rim); }, Hex(0xffd24a));
+    c.Fill([&](P p) { return Polygon(p, band); }, Down(Hex(top), Hex(bottom), 124));
+    c.Fill([](P p) { return RoundRect(p, {320, 52}, {250, 6}, 6); }, Hex(0xffffff, 0.35f));
+    for (const float x : {96.0f, 544.0f}) {
+        const auto star = StarPoints({x, 80}, 40, 17, 5);
+        c.Fill([&](P p) { return Polygon(p, star); }, Hex(0xb07a10));
+        const auto inner = StarPoints({x, 80}, 33, 14, 5);
+        c.Fill([&](P p) { return Polygon(p, inner); }, Down(Hex(0xfff27a), Hex(0xf0b020), 120));
+    }
+    return {"combo_" + std::to_string(index), std::move(c)};
+}
+
 Piece Frame() {
     // A plain rounded tile for counters and slots.
     Canvas c(64, 64);
@@ -193,6 +212,9 @@ AtlasRecipe ScreenAtlas() {
     screens.pieces.push_back(RedBag());
     screens.pieces.push_back(Ribbon());
     screens.pieces.push_back(Frame());
+    screens.pieces.push_back(ComboBanner(0, 0x6ad66a, 0x1f9a4a));
+    screens.pieces.push_back(ComboBanner(1, 0x6ac8ff, 0x2a62e0));
+    screens.pieces.push_back(ComboBanner(2, 0xd08aff, 0x8a2ee0));
     return screens;
 }
 
