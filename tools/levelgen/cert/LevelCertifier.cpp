@@ -40,7 +40,7 @@ void LevelCertifier::StartLevel() {
 }
 
 void LevelCertifier::StartAttempt(int attempt) {
-    row_ = GenerateRow(recipe_.seed, levels_[next_], attempt);
+    row_ = rows_ ? rows_(levels_[next_], attempt) : GenerateRow(recipe_.seed, levels_[next_], attempt);
     current_ = {};
     current_.level = row_.level;
     current_.attempt = row_.attempt;

@@ -24,6 +24,11 @@ class LevelCertifier {
     LevelCertifier(Recipe recipe, std::vector<LevelRow> table, std::vector<int> levels,
                    std::function<void(const Certification&)> report);
 
+    // Where each attempt's row comes from: the recipe's generator unless told otherwise (tests give
+    // boards of their own).
+    using RowSource = std::function<LevelRow(int level, int attempt)>;
+    void UseRows(RowSource rows) { rows_ = std::move(rows); }
+
     void Begin();
     // After each frame.
     void OnFrame();
@@ -41,6 +46,7 @@ class LevelCertifier {
     std::vector<LevelRow> table_;
     std::vector<int> levels_;
     std::function<void(const Certification&)> report_;
+    RowSource rows_;
     std::size_t next_ = 0;  // into levels_
     LevelRow row_;          // the candidate
     int firstAttempt_ = 0;
