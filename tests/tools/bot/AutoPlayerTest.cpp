@@ -46,32 +46,47 @@ TEST_F(AutoPlayerTest, TheBotWinsASmallLevelShootingByThePointer) {
 }
 
 TEST_F(AutoPlayerTest, ChoosingAShotTouchesNeitherTheSceneNorTheGamesDraws) {
-    ConfigManager::UseFixtureMap(std::string("abcdeabcdea") + "bcdeabcdea" + "0" + "cdeabcdeabc");
-    MyRandom::SetSeed(3);
-    LoadGame();
-    for (int i = 0; i < 200 && GameManager::GetGameStatus() != GameStatus::idle; ++i) Frames(1);
-    ASSERT_EQ(GameManager::GetGameStatus(), GameStatus::idle);
-    DrawLine& aim = *DrawLine::Instance();
-    const std::vector<engine::Vec3> shotPath = aim.shotPath;
-    const engine::Vec3 marker = aim.lineEndPoint->Position();
-    const std::string target = Board().lastTargetKey;
-    const std::string hash = AutoplayRun::BoardHash();
-    const int balls = Board().RemanentBallNum();
+    struct Case {
+        const char* name;
+        std::string map;
+    };
+    const Case cases[] = {
+        {"plain colours", std::string("abcdeabcdea") + "bcdeabcdea" + "0" + "cdeabcdeabc"},
+        // A landing beside the bomb sets it off, and its blast fires the colourful ball beside it with no
+        // colour to take: the colourful draws one of the colours in view, from the bot's source.
+        {"a bomb beside a colourful ball", std::string("abcdeabcdea") + "bcdeabcdea" + "0" + "cdefkcdeabc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerLoop::Shutdown();
+        engine::Physics2D::Reset();
+        ConfigManager::UseFixtureMap(c.map);
+        MyRandom::SetSeed(3);
+        LoadGame();
+        for (int i = 0; i < 200 && GameManager::GetGameStatus() != GameStatus::idle; ++i) Frames(1);
+        ASSERT_EQ(GameManager::GetGameStatus(), GameStatus::idle);
+        DrawLine& aim = *DrawLine::Instance();
+        const std::vector<engine::Vec3> shotPath = aim.shotPath;
+        const engine::Vec3 marker = aim.lineEndPoint->Position();
+        const std::string target = Board().lastTargetKey;
+        const std::string hash = AutoplayRun::BoardHash();
+        const int balls = Board().RemanentBallNum();
 
-    AutoPlayer bot(9);
-    MyRandom::SetSeed(44);
-    const std::optional<AutoPlayer::Shot> shot = bot.ChooseShot();
-    const int drawn = MyRandom::Range(0, 1 << 30);
-    MyRandom::SetSeed(44);
-    EXPECT_EQ(drawn, MyRandom::Range(0, 1 << 30));
-    ASSERT_TRUE(shot.has_value());
-    EXPECT_NE(shot->cell, kNoCell);
-    EXPECT_EQ(aim.shotPath, shotPath);
-    EXPECT_EQ(aim.lineEndPoint->Position(), marker);
-    EXPECT_EQ(Board().lastTargetKey, target);
-    EXPECT_EQ(AutoplayRun::BoardHash(), hash);
-    EXPECT_EQ(Board().RemanentBallNum(), balls);
-    EXPECT_EQ(GameManager::GetGameStatus(), GameStatus::idle);
+        AutoPlayer bot(9);
+        MyRandom::SetSeed(44);
+        const std::optional<AutoPlayer::Shot> shot = bot.ChooseShot();
+        const int drawn = MyRandom::Range(0, 1 << 30);
+        MyRandom::SetSeed(44);
+        EXPECT_EQ(drawn, MyRandom::Range(0, 1 << 30));
+        ASSERT_TRUE(shot.has_value());
+        EXPECT_NE(shot->cell, kNoCell);
+        EXPECT_EQ(aim.shotPath, shotPath);
+        EXPECT_EQ(aim.lineEndPoint->Position(), marker);
+        EXPECT_EQ(Board().lastTargetKey, target);
+        EXPECT_EQ(AutoplayRun::BoardHash(), hash);
+        EXPECT_EQ(Board().RemanentBallNum(), balls);
+        EXPECT_EQ(GameManager::GetGameStatus(), GameStatus::idle);
+    }
 }
 
 TEST_F(AutoPlayerTest, OutOfBallsTheBotDeclinesTheAddBallsOfferAndTheLevelFails) {
