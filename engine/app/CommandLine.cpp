@@ -43,7 +43,8 @@ std::string Usage() {
            "  --autoplay         with --headless: the bot plays the levels of --levels (0 by default) on\n"
            "                     a throwaway preference store and prints one JSON line per level (level,\n"
            "                     result win/fail/timeout, shots, score, stars, frames, wall_ms, hash); exit\n"
-           "                     code 0 when every level ended, 3 when one timed out, 1 on an error\n"
+           "                     code 0 when every level ended, 3 when one timed out, 1 on an error (a\n"
+           "                     bad switch included)\n"
            "  --levels A-B       the level indexes (0-based, inclusive) that --autoplay plays\n"
            "  --help             this text\n";
 }

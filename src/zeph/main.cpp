@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <variant>
 
 #include "engine/app/CommandLine.h"
@@ -20,7 +22,10 @@ int main(int argc, char** argv) {
     auto parsed = ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "zeph: %s\n%s", error->c_str(), Usage().c_str());
-        return 2;
+        // The bot's runs have exit codes of their own: a bad switch among theirs is their error, 1.
+        const bool autoplay = std::any_of(
+            argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--autoplay"; });
+        return autoplay ? 1 : 2;
     }
     CommandLine& line = std::get<CommandLine>(parsed);
     if (line.help) {
@@ -60,7 +65,11 @@ int main(int argc, char** argv) {
         }
         zeph::ProgramStart::Run();
         if (level >= 0) zeph::engine::Settings::Set("game.startLevel", level);
-        if (autoplay) autoplay->Begin();
+        if (autoplay) {
+            autoplay->SetTimeoutFrames(zeph::engine::Settings::GetInt(
+                "game.autoplayTimeoutFrames", static_cast<int>(zeph::AutoplayRun::kTimeoutFrames)));
+            autoplay->Begin();
+        }
     };
 
     const RunResult result = line.options.headless ? RunHeadless(line.options) : RunDesktop(line.options);

@@ -233,7 +233,7 @@ void AutoplayRun::OnFrame() {
     const GameStatus status = GameManager::GetGameStatus();
     if (status == GameStatus::win) return Finish("win");
     if (status == GameStatus::gameover) return Finish("fail");
-    if (frames_ >= kTimeoutFrames) return Finish("timeout");
+    if (frames_ >= timeoutFrames_) return Finish("timeout");
     Drive();
 }
 

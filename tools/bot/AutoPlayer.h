@@ -64,6 +64,9 @@ class AutoplayRun {
 
     AutoplayRun(int from, int to, std::uint64_t seed, std::function<void(const AutoplayResult&)> report);
 
+    // Frames a level may run before it ends as "timeout" (kTimeoutFrames unless told; at least 1).
+    void SetTimeoutFrames(std::int64_t frames) { timeoutFrames_ = frames < 1 ? 1 : frames; }
+
     void Begin();
     void OnFrame();
     [[nodiscard]] bool Done() const { return done_; }
@@ -83,6 +86,7 @@ class AutoplayRun {
     int from_;
     int to_;
     std::uint64_t seed_;
+    std::int64_t timeoutFrames_ = kTimeoutFrames;
     std::function<void(const AutoplayResult&)> report_;
     std::optional<AutoPlayer> bot_;
     int level_ = 0;
