@@ -37,7 +37,8 @@ Ended RunZeph(const testsupport::TempFolder& folder, std::vector<std::string> ar
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, ZEPH_PROGRAM, &actions, nullptr, argv.data(), environ);
@@ -66,8 +67,8 @@ TEST(AutoplayProgram, ExitsZeroWhenTheLevelsEndThreeOnATimeoutAndOneOnAnError) {
     auto settings = [&](const std::string& name, const std::string& game) {
         const std::string path = (folder / name).string();
         testsupport::WriteFile(path, R"({"prefs": {"path": ")" + (folder / "prefs.sqlite").string() +
-                                         R"("}, "game": {"levelFile": ")" + (folder / "two-reds.level").string() +
-                                         "\"" + game + "}}");
+                                         R"("}, "game": {"levelFile": ")" +
+                                         (folder / "two-reds.level").string() + "\"" + game + "}}");
         return path;
     };
     const std::string plays = settings("plays.json", "");
@@ -92,7 +93,10 @@ TEST(AutoplayProgram, ExitsZeroWhenTheLevelsEndThreeOnATimeoutAndOneOnAnError) {
          {"--headless", "--autoplay", "--levels", "3-1", "--settings", plays},
          1,
          ""},
-        {"levels that are no range", {"--headless", "--autoplay", "--levels", "7", "--settings", plays}, 1, ""},
+        {"levels that are no range",
+         {"--headless", "--autoplay", "--levels", "7", "--settings", plays},
+         1,
+         ""},
         {"not headless", {"--autoplay", "--levels", "0-0", "--settings", plays}, 1, ""},
         // Without --autoplay a bad switch keeps the program's own code.
         {"a bad range outside a bot run", {"--headless", "--levels", "3-1"}, 2, ""},
