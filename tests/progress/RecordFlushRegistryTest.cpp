@@ -5,16 +5,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "progress/DataSaveManager.h"
 #include "progress/PropSaveManager.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zeph {
 namespace {
@@ -87,12 +84,7 @@ TEST_F(RecordFlushRegistryTest, AWonLevelSurvivesAKillAfterItsTick) {
 // The same win in a process of its own, killed once its tick has run: nothing but what the tick
 // committed can reach the file.
 TEST_F(RecordFlushRegistryTest, AWonLevelSurvivesAProcessKilledAfterItsTick) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
+    const testsupport::KilledChild run = testsupport::RunAndKill([this](int reportFd) {
         auto store = Open();
         DataSaveManager::Instance().Init();
         DataSaveManager::Instance().SaveIfDirty();
@@ -100,18 +92,11 @@ TEST_F(RecordFlushRegistryTest, AWonLevelSurvivesAProcessKilledAfterItsTick) {
         DataSaveManager::Instance().SetLv(5);
         DataSaveManager::Instance().SetLevelStars(4, 2);
         DataSaveManager::Instance().SaveIfDirty();  // the next frame's tick
-        const char ticked = 1;
-        if (::write(fds[1], &ticked, 1) != 1) ::_exit(2);
+        testsupport::Report(reportFd, 1);
         for (;;) ::pause();  // the parent kills it here
-    }
-    ::close(fds[1]);
-    char ticked = 0;
-    ASSERT_EQ(::read(fds[0], &ticked, 1), 1) << "the child did not tick";
-    ::close(fds[0]);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
+    ASSERT_TRUE(run.report.has_value()) << "the child did not tick";
+    ASSERT_TRUE(run.wasRunning);
     Open();
     DataSaveManager::Instance().Init();
     EXPECT_EQ(DataSaveManager::Instance().GetLv(), 5);
