@@ -2,7 +2,11 @@
 
 #include "MediationFixture.h"
 #include "ads/IronSourceADInitialize.h"
+#include "engine/core/Log.h"
+#include "i18n/I18N.h"
 #include "online/AdFacadeSlots.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <limits>
@@ -34,6 +38,101 @@ TEST(BidWinnerTest, TheCompareAndExchangeNetworkDecidesTies) {
     };
     for (const Case& c : cases) EXPECT_EQ(OverSeaADBiddingManager::PickWinner(c.table).first, c.winner);
     EXPECT_EQ(OverSeaADBiddingManager::PickWinner({}).first, "");
+}
+
+using Puts = std::vector<std::pair<const char*, double>>;
+
+// A fresh network choice with `puts` put into its interstitial table, and into its rewarded table too
+// when `rewarded`; the row as text, for the failure messages.
+std::string FreshWithBids(const Puts& puts, bool rewarded) {
+    OverSeaADBiddingManager::ResetForTests();
+    OverSeaADBiddingManager& choice = OverSeaADBiddingManager::Instance();
+    std::string row;
+    for (const auto& [source, value] : puts) {
+        if (rewarded) choice.SetRewardBid(source, value);
+        choice.SetInterBid(source, value);
+        row += fmt::format("{}={} ", source, value);
+    }
+    return row;
+}
+
+// The tables as the collections fill them, through the setters: each put picks the winner again, and a
+// source put in again keeps its place with its new value.
+TEST(BidSetterTest, EachPutPicksTheWinnerAndASourcePutInAgainKeepsItsPlace) {
+    struct Case {
+        Puts puts;
+        const char* winner;
+        double value;
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {{{"MAX", 5}}, "MAX", 5, 1},
+        {{{"MAX", 5}, {"TopOn", 5}}, "TopOn", 5, 2},
+        {{{"MAX", 5}, {"IronSource", 5}}, "IronSource", 5, 2},
+        {{{"IronSource", 5}, {"TopOn", 5}}, "TopOn", 5, 2},
+        {{{"MAX", 5}, {"IronSource", 5}, {"TopOn", 5}}, "TopOn", 5, 3},
+        {{{"MAX", 5}, {"IronSource", 1}, {"TopOn", 5}}, "TopOn", 5, 3},
+        {{{"MAX", 1}, {"IronSource", 5}, {"TopOn", 5}}, "TopOn", 5, 3},
+        {{{"MAX", 5}, {"IronSource", 5}, {"TopOn", 1}}, "MAX", 5, 3},
+        {{{"MAX", 6}, {"TopOn", 5}}, "MAX", 6, 2},
+        {{{"MAX", 4}, {"IronSource", 9}, {"TopOn", 5}}, "IronSource", 9, 3},
+        {{{"MAX", kNaN}, {"TopOn", -1}}, "TopOn", -1, 2},
+        {{{"MAX", 2}, {"TopOn", kNaN}}, "MAX", 2, 2},
+        {{{"MAX", -3}}, "MAX", -3, 1},
+        {{{"", 0}}, "", 0, 1},
+        // MAX put in again stays first: the tie still goes to TopOn (put last, MAX would take it).
+        {{{"MAX", 5}, {"TopOn", 5}, {"MAX", 5}}, "TopOn", 5, 2},
+        // The new value replaces the old one: the 9 no longer bids.
+        {{{"MAX", 9}, {"TopOn", 5}, {"MAX", 1}}, "TopOn", 5, 2},
+        {{{"MAX", 1}, {"TopOn", 5}, {"MAX", 9}}, "MAX", 9, 2},
+        {{{"MAX", 5}, {"IronSource", 5}, {"TopOn", 7}, {"TopOn", 1}}, "MAX", 5, 3},
+        {{{"MAX", 5}, {"IronSource", 5}, {"TopOn", 1}, {"TopOn", 5}}, "TopOn", 5, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string row = FreshWithBids(c.puts, true);
+        const OverSeaADBiddingManager& choice = OverSeaADBiddingManager::Instance();
+        EXPECT_EQ(choice.rewardBidSource, c.winner) << row;
+        EXPECT_DOUBLE_EQ(choice.rewardBidValue, c.value) << row;
+        EXPECT_EQ(choice.rewardBids.size(), c.entries) << row;
+        EXPECT_EQ(choice.interBidSource, c.winner) << row;
+        EXPECT_DOUBLE_EQ(choice.interBidValue, c.value) << row;
+        EXPECT_EQ(choice.interBids.size(), c.entries) << row;
+    }
+    OverSeaADBiddingManager::ResetForTests();
+}
+
+// The interstitial that may stand in for a rewarded ad is picked without ironSource, which has no way to
+// show one as a reward; the plain interstitial winner still counts it.
+TEST(BidSetterTest, TheInterstitialForARewardLeavesIronSourceOut) {
+    struct Case {
+        Puts puts;
+        const char* interWinner;
+        const char* forReward;
+        double value;
+    };
+    const Case cases[] = {
+        {{}, "", "", 0},
+        {{{"IronSource", 9}}, "IronSource", "", 0},
+        {{{"MAX", 4}, {"IronSource", 9}}, "IronSource", "MAX", 4},
+        {{{"MAX", 5}, {"IronSource", 5}}, "IronSource", "MAX", 5},
+        {{{"MAX", 2}, {"IronSource", 9}, {"TopOn", 3}}, "IronSource", "TopOn", 3},
+        {{{"MAX", 3}, {"IronSource", 9}, {"TopOn", 3}}, "IronSource", "TopOn", 3},
+        {{{"MAX", 5}, {"IronSource", 5}, {"TopOn", 1}}, "MAX", "MAX", 5},
+        {{{"MAX", kNaN}, {"IronSource", 1}}, "IronSource", "MAX", kNaN},
+    };
+    for (const Case& c : cases) {
+        const std::string row = FreshWithBids(c.puts, false);
+        OverSeaADBiddingManager& choice = OverSeaADBiddingManager::Instance();
+        const double value = choice.BestInterBidForReward();
+        EXPECT_EQ(choice.interBidSource.value_or("none"), c.puts.empty() ? "none" : c.interWinner) << row;
+        EXPECT_EQ(choice.interForRewardSource, c.forReward) << row;
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(value)) << row;
+        } else {
+            EXPECT_DOUBLE_EQ(value, c.value) << row;
+        }
+    }
+    OverSeaADBiddingManager::ResetForTests();
 }
 
 TEST_F(MediationTest, TheDecisionComparesTheBestRewardedWithTheBestInterstitial) {
@@ -173,6 +272,80 @@ TEST_F(MediationTest, NotReadyInterstitialAsRewardLeavesTheFlagsSet) {
     EXPECT_FALSE(TopAdManager::Instance().isGetInterReward);
 }
 
+// ironSource bids only when the strategy lists the kind and its wrapper has a value above 0; its
+// interstitial bid names the plain interstitial's winner but never stands in for a reward.
+TEST_F(MediationTest, AnIronSourceBidNeverStandsInForARewardAndItsRewardedWinFails) {
+    Start({{"r1", "r2"}, {}, {}, {}},
+          R"({"max": {"initDelayMs": 0, "load": {"loadMs": 100, "revenue": 0.0625}}})");
+    auto strategy = *OSDataManager::Instance().GetADStrategyResponseData();
+    strategy.data->adConf->IRONSOURCE = {"REWARDED_VIDEO", "INTERSTITIAL", "BANNER"};
+    OSDataManager::Instance().SetADStrategyResponseData(strategy);
+    OverSeaADBiddingManager& choice = OverSeaADBiddingManager::Instance();
+    IronSourceADInitialize& iron = IronSourceADInitialize::Instance();
+    // Listed, but the wrapper's values are 0: the tables hold MAX alone.
+    (void)choice.GetRewardPlacementId();
+    EXPECT_EQ(choice.rewardBids, (OverSeaADBiddingManager::BidTable{{"MAX", 62.5}}));
+    EXPECT_EQ(choice.interBids, (OverSeaADBiddingManager::BidTable{{"", 0.0}}));
+
+    // An ironSource interstitial at 125 against the MAX rewarded ad at 62.5: I is 0, so MAX shows.
+    iron.InterstitialAdRevenue = 0.125;
+    Show();
+    EXPECT_EQ(choice.interBidSource, "IronSource");
+    EXPECT_EQ(choice.interForRewardSource, "");
+    EXPECT_EQ(MaxNetwork::Get().Count("ShowREWARDED"), 1);
+    EXPECT_EQ(MaxNetwork::Get().Count("ShowINTER"), 0);
+    AdDisplay::Reset();
+    // A plain interstitial goes to the winner, which has no show: nothing.
+    {
+        const engine::log::Capture log;
+        OverSeaRPManager::Instance().ShowInterAd();
+        EXPECT_TRUE(log.Has("没有插屏广告类型"));
+    }
+    EXPECT_EQ(MaxNetwork::Get().Count("ShowINTER"), 0);
+
+    // An ironSource rewarded bid above MAX's wins the rewarded table, and that show fails at once.
+    iron.InterstitialAdRevenue = 0.0;
+    iron.RewardedAdRevenue = 0.125;
+    seen.clear();
+    Show();
+    iron.RewardedAdRevenue = 0.0;
+    EXPECT_EQ(choice.rewardBids, (OverSeaADBiddingManager::BidTable{{"MAX", 62.5}, {"IronSource", 125.0}}));
+    EXPECT_EQ(choice.rewardBidSource, "IronSource");
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"game(false)", "toast:" + I18N::Instance().GetValue("ad_load_failed"),
+                                        "callback(false)"}));
+    EXPECT_EQ(MaxNetwork::Get().Count("ShowREWARDED"), 1);
+}
+
+// The ironSource stub: a banner routed to it (listed, no MAX banner) only logs, and so does its close;
+// the testers' rewarded video names the current show id and answers nobody.
+TEST_F(MediationTest, TheIronSourceStubTakesARoutedBannerAndShowsNothing) {
+    Start({}, "{}");
+    auto strategy = *OSDataManager::Instance().GetADStrategyResponseData();
+    strategy.data->adConf->IRONSOURCE = {"BANNER"};
+    OSDataManager::Instance().SetADStrategyResponseData(strategy);
+    OverSeaADBiddingManager& choice = OverSeaADBiddingManager::Instance();
+    const engine::log::Capture log;
+    OverSeaRPManager::Instance().ShowBanner();
+    EXPECT_FALSE(choice.noBannerSource);
+    EXPECT_FALSE(choice.bannerIsMax);
+    EXPECT_TRUE(log.HasPart("IronSource ShowBanner"));
+    EXPECT_TRUE(log.HasPart("IronSource LoadBanner"));
+    EXPECT_EQ(MaxNetwork::Get().Count("ShowBanner"), 0);
+    EXPECT_EQ(choice.GetBannerPlacementId(), "");
+    OverSeaRPManager::Instance().CloseBanner();
+    EXPECT_TRUE(log.HasPart("IronSource DestroyBanner"));
+    EXPECT_EQ(MaxNetwork::Get().Count("HideBanner"), 0);
+
+    choice.curAtid = "show-7";
+    seen.clear();
+    IronSourceADInitialize::Instance().ShowRewardedVideo();
+    EXPECT_TRUE(log.HasPart("show-7"));
+    Frames(30);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(AdDisplay::Showing());
+}
+
 TEST_F(MediationTest, PoolsPublishTheBestAndReloadOnGameTime) {
     Start({{}, {"a", "b", "", "a"}, {}, {"p35", "p70"}},
           R"({"max": {"initDelayMs": 0, "load": {"loadMs": 100},
@@ -256,6 +429,35 @@ TEST_F(MediationTest, FailingUnitsShareOneReloadEveryElevenSeconds) {
                   static_cast<int>(pool.reward.loading.size() -
                                    std::count_if(pool.reward.loading.begin(), pool.reward.loading.end(),
                                                  [](const auto& e) { return !e.second; })));
+}
+
+// A failed load brings the kind's reload 11000 ms of game time after the failure: 660 frames at 60 a
+// second, not one sooner, and twice the frames at time scale 0.5.
+TEST_F(MediationTest, AFailedLoadReloadsElevenSecondsOfGameTimeLater) {
+    Start({{"x"}, {}, {}, {}}, R"({"max": {"initDelayMs": 0, "units": {
+        "x": {"loads": [{"fill": false, "loadMs": 100}]}}}})");
+    const AdUnitPool<platform::ads::MaxAdInfo>& pool = MaxBiddingManager::Instance().reward;
+    // Frames from the next failure to the load it brings, the second part at `scale`.
+    auto failureToReload = [&](float scale) {
+        const int failed = pool.loadsFailed;
+        for (int i = 0; i < 1000 && pool.loadsFailed == failed; ++i) Frames(1);
+        EXPECT_EQ(pool.loadsFailed, failed + 1);
+        engine::Time::SetTimeScale(scale);
+        const int loads = MaxNetwork::Get().Count("LoadREWARDED");
+        int frames = 0;
+        while (MaxNetwork::Get().Count("LoadREWARDED") == loads && frames < 3000) {
+            Frames(1);
+            ++frames;
+        }
+        engine::Time::SetTimeScale(1.0f);
+        return frames;
+    };
+    const int atFullSpeed = failureToReload(1.0f);
+    EXPECT_GE(atFullSpeed, 660);
+    EXPECT_LE(atFullSpeed, 661);
+    const int atHalfSpeed = failureToReload(0.5f);
+    EXPECT_GE(atHalfSpeed, 1320);
+    EXPECT_LE(atHalfSpeed, 1321);
 }
 
 TEST_F(MediationTest, AReplacedLoadAnswersNothingAndClearsTheMark) {

@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "progress/RecordFlushRegistry.h"
 #include "startup/GameStartup.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
@@ -146,6 +147,19 @@ TEST_F(MediationTest, EverySecondDeclineBringsAnInterstitialWhateverTheSwitch) {
     EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
 }
 
+// The next run, its store read from the preference file: the count is 1, and the second decline brings
+// the interstitial and starts the count over. Closes the file; the store goes back to memory and the
+// flush registry is emptied.
+void NextRunCountsOnFromOne() {
+    OSDataManager::Instance().Init();
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
+    GameAdControl::OnRewardDeclined();  // the second decline: the interstitial is due, the count starts over
+    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 0);
+    engine::Prefs::Close();
+    PrefsJsonStore::Instance().SetStore(std::make_shared<MemoryPrefsStore>());
+    RecordFlushRegistry::Clear();
+}
+
 TEST_F(MediationTest, TheDeclineCountSurvivesARestartThroughThePreferenceFile) {
     testsupport::TempFolder folder{"zeph-decline-count"};
     const std::filesystem::path file = folder / "prefs.sqlite";
@@ -164,14 +178,44 @@ TEST_F(MediationTest, TheDeclineCountSurvivesARestartThroughThePreferenceFile) {
     // The next run: the store read back from the file, a fresh session record.
     OSDataManager::Destroy();
     ASSERT_TRUE(engine::Prefs::Open(file));
-    OSDataManager::Instance().Init();
-    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 1);
-    GameAdControl::OnRewardDeclined();  // the second decline: the interstitial is due, the count starts over
-    EXPECT_EQ(PassLvAdManager::GetNotShowAdCount(), 0);
+    NextRunCountsOnFromOne();
+}
 
-    engine::Prefs::Close();
-    PrefsJsonStore::Instance().SetStore(std::make_shared<MemoryPrefsStore>());
-    RecordFlushRegistry::Clear();
+// The same across a real restart: the first run is a forked copy of this process playing the real
+// headless runner, killed 1.5 s after the reward was declined (the engine commits changed keys within
+// about a second); the next run reads the preference file it left.
+[[noreturn]] void DeclineOnceAndPlayOn(const std::filesystem::path& settings, int reportFd) {
+    int frame = 0;
+    testsupport::PlayHeadless(
+        settings, [] { UseEnginePrefs(); },
+        [&frame, reportFd] {
+            if (++frame == 1) {
+                OSDataManager::Instance().Init();
+                GameAdControl::OnRewardDeclined();
+                testsupport::Report(reportFd, static_cast<char>(PassLvAdManager::GetNotShowAdCount()));
+            }
+            OSDataManager::Instance().SaveIfDirty();  // as the level scene's frame does
+        });
+}
+
+TEST(DeclineCountTest, SurvivesAFirstRunInAProcessOfItsOwnKilledAfterTheDecline) {
+    testsupport::TempFolder folder{"zeph-decline-count-process"};
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    const std::filesystem::path settings = folder / "settings.json";
+    testsupport::WriteFile(
+        settings, nlohmann::json{{"prefs", {{"path", file.string()}}}, {"app", {{"firstScene", ""}}}}.dump());
+    const testsupport::KilledChild run = testsupport::RunAndKill(
+        [&](int reportFd) { DeclineOnceAndPlayOn(settings, reportFd); }, std::chrono::milliseconds(1500));
+    ASSERT_TRUE(run.report.has_value()) << "the first run ended before its decline";
+    ASSERT_TRUE(run.wasRunning) << "the first run was not running when it was killed";
+    EXPECT_EQ(*run.report, 1);
+
+    // The next run: this process, the store read from the file the first one left.
+    ASSERT_TRUE(engine::Prefs::Open(file));
+    UseEnginePrefs();
+    OSDataManager::Destroy();
+    NextRunCountsOnFromOne();
+    OSDataManager::Destroy();
 }
 
 TEST_F(MediationTest, AwaitableShowsClickTracking) {

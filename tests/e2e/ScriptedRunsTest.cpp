@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -305,6 +306,9 @@ class ScriptedRunsTest : public ::testing::Test {
                 if (frame != watch_.frame) continue;
                 const fs::path path = testsupport::OutputDir() / (run + "-" + name + ".png");
                 EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(path.string())) << path;
+                shotAds_[name] = {platform::ads::AdDisplay::Showing(),
+                                  platform::ads::AdDisplay::RemainingMs(),
+                                  platform::ads::AdDisplay::CloseButtonVisible()};
             }
             if (watch_.frame == last) End();
         };
@@ -360,6 +364,13 @@ class ScriptedRunsTest : public ::testing::Test {
     std::unique_ptr<gameserver::GameServer> server_;
     engine::RunResult result_;
     Watch watch_;
+    // The placeholder ad as each screenshot caught it.
+    struct ShotAd {
+        bool showing = false;
+        int remainingMs = 0;
+        bool closeButton = false;
+    };
+    std::map<std::string, ShotAd> shotAds_;
     Ending ending_;
     std::vector<std::string> toasts_;
     std::string adFailed_;
@@ -386,6 +397,14 @@ TEST_F(ScriptedRunsTest, AnAddBallsVideoAgainstTheServerIsCreditedAddsFiveAndThe
     EXPECT_GT(*watch_.adShown, *watch_.addBallOpen);
     EXPECT_TRUE(watch_.overlayAboveWindows);
     EXPECT_EQ(watch_.balls, (std::vector<int>{1, 0, 5, 4}));
+    // The screenshots: mid-countdown, then at the close button once the reward is granted.
+    ASSERT_EQ(shotAds_.count("countdown") + shotAds_.count("close"), 2u);
+    EXPECT_TRUE(shotAds_["countdown"].showing);
+    EXPECT_GT(shotAds_["countdown"].remainingMs, 0);
+    EXPECT_FALSE(shotAds_["countdown"].closeButton);
+    EXPECT_TRUE(shotAds_["close"].showing);
+    EXPECT_EQ(shotAds_["close"].remainingMs, 0);
+    EXPECT_TRUE(shotAds_["close"].closeButton);
     const auto reports = RewardReports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].code, "2000");
