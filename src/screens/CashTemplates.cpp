@@ -54,6 +54,13 @@ engine::Text* Caption(Transform* parent, const char* name, float x, float y, flo
     return sb::Label(sb::Rect(name, parent, x, y, w, h)->transform(), "label", "", size, colour);
 }
 
+engine::Text* PlainCaption(Transform* parent, const char* name, float x, float y, float w, float h, int size,
+                           UiColor colour) {
+    engine::Text* text = Caption(parent, name, x, y, w, h, size, colour);
+    text->supportRichText = false;
+    return text;
+}
+
 namespace {
 
 GameObject* BuildGainPopup(Transform* parent) {

@@ -50,14 +50,6 @@ engine::Text* Words(Transform* parent, const char* name, float x, float y, float
     return text;
 }
 
-// A label for a text the server sends: never read as rich text.
-engine::Text* Plain(Transform* parent, const char* name, float x, float y, float w, float h, int size,
-                    UiColor colour = UiColor::White()) {
-    engine::Text* text = Caption(parent, name, x, y, w, h, size, colour);
-    text->supportRichText = false;
-    return text;
-}
-
 engine::Button* CloseButton(Transform* content, float x, float y) {
     return sb::Btn("btnClose", content, x, y, 100, 100, "tile", "icon_close");
 }
@@ -70,7 +62,7 @@ GameObject* BuildResult(Transform* parent) {
     sb::Picture(sb::Rect("redbag", w.content, 0, 150, 220, 220), "redbag")->raycastTarget = false;
     Words(w.content, "title", 0, -40, 760, 90, text_keys::Withdrawal_successful, 46);
     // The link label is its own button: hidden without a link, it leaves nothing to see or tap.
-    engine::Text* link = Plain(w.content, "linkLabel", 0, -200, 760, 110, 34, kLink);
+    engine::Text* link = PlainCaption(w.content, "linkLabel", 0, -200, 760, 110, 34, kLink);
     link->gameObject()->SetName("btnLink");
     link->raycastTarget = true;
     engine::Button* open = link->gameObject()->AddComponent<engine::Button>();
@@ -93,9 +85,9 @@ GameObject* RecordLine(Transform* parent) {
     GameObject* line = rt->gameObject();
     line->SetActive(false);
     sb::Picture(rt, "tile");
-    Plain(line->transform(), "country", -200, 35, 420, 60, 34);
-    Plain(line->transform(), "money", -200, -35, 420, 60, 38);
-    Plain(line->transform(), "times", 210, 35, 400, 60, 28);
+    PlainCaption(line->transform(), "country", -200, 35, 420, 60, 34);
+    PlainCaption(line->transform(), "money", -200, -35, 420, 60, 38);
+    PlainCaption(line->transform(), "times", 210, 35, 400, 60, 28);
     RectTransform* status = sb::Rect("uISwitchChild", line->transform(), 210, -35, 400, 60);
     sb::Rect("none", status->transform(), 0, 0, 10, 10);
     Words(status->transform(), "completed", 0, 0, 400, 60, text_keys::tab_Completed, 32, kDone);
@@ -152,7 +144,7 @@ GameObject* CountryRow(Transform* parent, engine::ToggleGroup* group) {
     auto* toggle = row->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
     sb::Picture(sb::Rect("iconCountry", row->transform(), -340, 0, 96, 64), "")->raycastTarget = false;
-    Plain(row->transform(), "countryTxt", -110, 30, 340, 60, 34)->alignment =
+    PlainCaption(row->transform(), "countryTxt", -110, 30, 340, 60, 34)->alignment =
         engine::Text::Anchor::MiddleLeft;
     RectTransform* logos = sb::Rect("goCountryItem", row->transform(), 20, -38, 600, 60);
     auto* logoRow = logos->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();

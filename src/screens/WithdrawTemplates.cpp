@@ -69,6 +69,13 @@ engine::Text* Named(Transform* parent, const std::string& name, float x, float y
     return text;
 }
 
+// The label of a form row, its first child: the server's description of the field, drawn as written.
+void RowLabel(Transform* row) {
+    engine::Text* label = Named(row, "label", 0, 95, 860, 60, 30);
+    label->alignment = engine::Text::Anchor::MiddleLeft;
+    label->supportRichText = false;
+}
+
 // An input field on `rt` with its text and placeholder children.
 engine::InputField* Field(RectTransform* rt, engine::InputField::ContentType type, int limit) {
     sb::Picture(rt, "", kField);
@@ -152,10 +159,10 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
     GameObject* balance = sb::Rect("goBalanceRoot", r, 0, 650, 920, 420)->gameObject();
     Transform* b = balance->transform();
     sb::Picture(engine::EnsureRectTransform(balance), "tile");
-    root->rnBalanceMoney = InkCaption(b, "rnBalanceMoney", 0, 110, 880, 110, 72, UiColor::White());
-    root->rnBalanceCoin = InkCaption(b, "rnBalanceCoin", 0, 20, 880, 60, 40, UiColor::White());
-    root->udAvailableAmount = InkCaption(b, "udAvailableAmount", -220, -80, 420, 60, 32, UiColor::White());
-    root->udPendingAmount = InkCaption(b, "udPendingAmount", 220, -80, 420, 60, 32, UiColor::White());
+    root->rnBalanceMoney = PlainCaption(b, "rnBalanceMoney", 0, 110, 880, 110, 72);
+    root->rnBalanceCoin = PlainCaption(b, "rnBalanceCoin", 0, 20, 880, 60, 40);
+    root->udAvailableAmount = PlainCaption(b, "udAvailableAmount", -220, -80, 420, 60, 32);
+    root->udPendingAmount = PlainCaption(b, "udPendingAmount", 220, -80, 420, 60, 32);
     engine::Button* switchButton = sb::Btn("btnSwitch", b, 0, -165, 420, 80, "button");
     Handle<UIWithdrawCashRootWithItems> owner(root);
     switchButton->onClick.AddPersistentListener([owner] {
@@ -163,8 +170,7 @@ GameObject* BuildWithdrawScreen(Transform* parent) {
     });
     root->iconCountry = sb::Picture(sb::Rect("iconCountry", switchButton->transform(), -150, 0, 60, 40), "");
     root->iconCountry->raycastTarget = false;
-    root->switchCity =
-        InkCaption(switchButton->transform(), "switchCity", 40, 0, 300, 70, 34, UiColor::White());
+    root->switchCity = PlainCaption(switchButton->transform(), "switchCity", 40, 0, 300, 70, 34);
     root->goBalanceRoot = balance;
 
     GameObject* content = sb::Rect("goContent", r, 0, -200, 920, 1300)->gameObject();
@@ -218,9 +224,9 @@ GameObject* BuildWithdrawForm(Transform* parent) {
     Transform* c = w.content;
     sb::Btn("btnClose", c, 420, 830, 100, 100, "tile", "icon_close");
     form->icon = sb::Picture(sb::Rect("icon", c, -300, 700, 120, 120), "");
-    form->payName = InkCaption(c, "payName", 80, 700, 560, 100, 48);
-    form->rnBalanceMoney = InkCaption(c, "rnBalanceMoney", 0, 580, 880, 80, 44);
-    form->rnBalanceCoin = InkCaption(c, "rnBalanceCoin", 0, 500, 880, 60, 32);
+    form->payName = PlainCaption(c, "payName", 80, 700, 560, 100, 48, kInk);
+    form->rnBalanceMoney = PlainCaption(c, "rnBalanceMoney", 0, 580, 880, 80, 44, kInk);
+    form->rnBalanceCoin = PlainCaption(c, "rnBalanceCoin", 0, 500, 880, 60, 32, kInk);
 
     RectTransform* rowsRect = sb::Rect("accountTypeRoot", c, 0, -60, 900, 1000);
     auto* layout = rowsRect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -234,7 +240,7 @@ GameObject* BuildWithdrawForm(Transform* parent) {
     const Type accountTypes[] = {Type::Standard, Type::PhoneNumber, Type::EmailAddress, Type::IntegerNumber};
     for (int i = 0; i < 4; ++i) {
         RectTransform* row = sb::Rect("account" + std::to_string(i), rows, 0, 0, 860, 110);
-        Named(row->transform(), "label", 0, 95, 860, 60, 30)->alignment = engine::Text::Anchor::MiddleLeft;
+        RowLabel(row->transform());
         Field(row, accountTypes[i], kAccountLimit);
         if (i == 1) {
             form->phoneNum = Named(row->transform(), "phoneNum", -370, 0, 100, 100, 34);
@@ -242,7 +248,7 @@ GameObject* BuildWithdrawForm(Transform* parent) {
         }
     }
     RectTransform* nameRow = sb::Rect("fullName", rows, 0, 0, 860, 110);
-    Named(nameRow->transform(), "label", 0, 95, 860, 60, 30)->alignment = engine::Text::Anchor::MiddleLeft;
+    RowLabel(nameRow->transform());
     form->fullName = Field(nameRow, Type::Standard, kNameLimit);
 
     RectTransform* typeRow = sb::Rect("documentType", rows, 0, 0, 860, 110);
@@ -252,14 +258,14 @@ GameObject* BuildWithdrawForm(Transform* parent) {
     engine::Text* caption = Named(typeRow->transform(), "caption", 0, 0, 820, 100, 34);
     caption->supportRichText = false;
     dropdown->captionText = caption;
+    dropdown->itemSupportRichText = false;  // the server's names of the document types
     form->dropdown = dropdown;
 
     RectTransform* idRow = sb::Rect("documentId", rows, 0, 0, 860, 110);
     const Type idTypes[] = {Type::Standard, Type::PhoneNumber, Type::EmailAddress, Type::IntegerNumber};
     for (int i = 0; i < 4; ++i) {
         RectTransform* variant = sb::Rect("id" + std::to_string(i), idRow->transform(), 0, 0, 860, 110);
-        Named(variant->transform(), "label", 0, 95, 860, 60, 30)->alignment =
-            engine::Text::Anchor::MiddleLeft;
+        RowLabel(variant->transform());
         Field(variant, idTypes[i], kDocumentLimit);
     }
     auto* idSwitch = idRow->gameObject()->AddComponent<UISwitchChild>();
@@ -309,10 +315,8 @@ GameObject* BuildGuide(Transform* parent) {
     InkCaption(button->transform(), "caption", 0, 0, 500, 120, 44, UiColor::White())->text = "Withdraw";
     button->SetActive(false);
     guide->withdrawBtn = button;
-    guide->rnBalanceCoin =
-        InkCaption(step2->transform(), "rnBalanceCoin", 0, 500, 800, 60, 36, UiColor::White());
-    guide->rnBalanceMoney =
-        InkCaption(step2->transform(), "rnBalanceMoney", 0, 580, 800, 80, 48, UiColor::White());
+    guide->rnBalanceCoin = PlainCaption(step2->transform(), "rnBalanceCoin", 0, 500, 800, 60, 36);
+    guide->rnBalanceMoney = PlainCaption(step2->transform(), "rnBalanceMoney", 0, 580, 800, 80, 48);
     auto* grid = steps->gameObject()->AddComponent<UISwitchChild>();
     grid->parent = s;
     guide->grid = grid;

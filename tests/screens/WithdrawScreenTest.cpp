@@ -370,5 +370,72 @@ TEST_F(WithdrawScreenTest, TheCountryButtonFetchesTheListOnceHoweverOftenItIsTap
     CashWindows::Current().openSwitchRegion = nullptr;
 }
 
+TEST_F(WithdrawScreenTest, TextsFromTheServerShowAsWrittenNeverAsMarkup) {
+    // Markup in every text the server sends the screen and the form.
+    const std::string pix = "<color=red>PIX</color>";
+    PaymentProviders provider = Provider(1, pix.c_str(), 0);
+    provider.items.push_back(Option(7, "5", 100));
+    InputParams& params = provider.inputParams.emplace();
+    AccountNo& account = params.accountNo.emplace();
+    account.inputType = std::string("TEXT");
+    account.displayText = std::string("<b>Chave</b> PIX");
+    FullName& name = params.fullName.emplace();
+    name.require = std::string("t");
+    name.displayText = std::string("<i>Nome</i>");
+    DocumentType& type = params.document.emplace().documentType.emplace_back();
+    type.showName = std::string("<color=red>CPF</color>");
+    type.requestValue = std::string("CPF");
+    DocumentId& id = params.document->documentId.emplace();
+    id.inputType = std::string("TEXT");
+    id.displayText = std::string("<size=80>Documento</size>");
+    api.info.otherwise = {Info("<b>BR</b>", "<color=red>BRL</color>", "50", 100000, {provider}), 1};
+    UIRBWithdrawCash* screen = OpenScreen();
+    Rows(screen).front()->toggle->SetIsOn(true);
+    ClickNamed(screen, "btnWithdrawCash");
+    Frames(12);
+    ASSERT_TRUE(FormShown());
+    UIRBWithdraw* form = Form();
+    form->dropdown->Show();
+    ASSERT_NE(form->dropdown->ListObject(), nullptr);
+    const auto firstLabel = [](engine::Transform* parent) {
+        return parent->GetChild(0)->gameObject()->GetComponentInChildren<engine::Text>(true);
+    };
+    const UIWithdrawCashRootWithItems& content = Content(screen);
+    const struct {
+        const char* name;
+        const engine::Text* text;
+        std::string shown;
+    } cases[] = {
+        {"switchCity", content.switchCity.Get(), "<b>BR</b>/<color=red>BRL</color>"},
+        {"screen balance", content.rnBalanceMoney.Get(), "<color=red>BRL</color> 50"},
+        {"available", content.udAvailableAmount.Get(), "<color=red>BRL</color> 50"},
+        {"pending", content.udPendingAmount.Get(), "<color=red>BRL</color> 0"},
+        {"tab",
+         content.countryGroup->transform()
+             ->GetChild(0)
+             ->gameObject()
+             ->GetComponent<CountryCode>()
+             ->countryTxt.Get(),
+         pix},
+        {"payName", form->payName.Get(), pix},
+        {"form balance", form->rnBalanceMoney.Get(), "<color=red>BRL</color> 50"},
+        {"account label", firstLabel(form->accountTypeRoot->transform()->GetChild(0)), "<b>Chave</b> PIX"},
+        {"full name label",
+         firstLabel(form->accountTypeRoot->transform()->GetChild(UIRBWithdraw::kFullNameRow)), "<i>Nome</i>"},
+        {"document id label", firstLabel(form->uISwitchChild->GetCurrentChild()->transform()),
+         "<size=80>Documento</size>"},
+        {"document type shown", form->dropdown->captionText.Get(), "<color=red>CPF</color>"},
+        {"document type listed", firstLabel(form->dropdown->ListObject()->transform()),
+         "<color=red>CPF</color>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.text, nullptr);
+        EXPECT_EQ(c.text->text, c.shown);
+        EXPECT_EQ(c.text->Layout().plainText, c.shown) << "read as markup";
+    }
+    form->dropdown->Hide();
+}
+
 }  // namespace
 }  // namespace zeph::testing

@@ -127,6 +127,7 @@ void Dropdown::Show() {
         text->language = options[i].language;
         text->fontSize = itemFontSize;
         text->color = itemTextColor;
+        text->supportRichText = itemSupportRichText;
         text->alignment = Text::Anchor::MiddleCenter;
         text->raycastTarget = false;
     }

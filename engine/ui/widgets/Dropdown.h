@@ -37,6 +37,9 @@ class Dropdown : public ComponentT<Dropdown, Selectable>, public IPointerClickHa
     int itemFontSize = 32;
     UiColor listColor = UiColor::White();
     UiColor itemTextColor = UiColor::Black();
+    // Whether the list's labels read rich text tags (Text::supportRichText); off for options a server or
+    // a player named, which are shown as written.
+    bool itemSupportRichText = true;
     UiEvent<int> onValueChanged;
 
     [[nodiscard]] int value() const { return value_; }
