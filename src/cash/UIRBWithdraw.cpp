@@ -228,6 +228,10 @@ Task<> UIRBWithdraw::DelayTime() {
 
 Task<> UIRBWithdraw::Withdrawal() {
     submitting_ = true;
+    // The document type is read from the drop-down at each submit: after a failure the form stays open,
+    // and the retry sends the type still chosen there.
+    documentTypeValue.clear();
+    if (const GameObject* row = Row(kDocumentTypeRow); row && row->ActiveSelf()) GetRequestValue();
     WithdrawalRequestData request;
     request.withdrawalType = item.type;
     request.accountNo = accountNoText;

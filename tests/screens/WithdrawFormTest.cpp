@@ -275,6 +275,39 @@ TEST_F(WithdrawFormTest, TheDocumentTypesFillTheDropDownInOrderAndTheChoiceIsSen
     }
 }
 
+TEST_F(WithdrawFormTest, ARetryAfterAFailureSendsTheDocumentTypeStillChosen) {
+    WithdrawalResponseData refused;
+    refused.code = "5001";
+    const struct {
+        const char* name;
+        int choose;  // -1: left as it opened
+        Reply<WithdrawalResponseData> first;
+        const char* sent;
+    } cases[] = {{"ChosenThenRefused", 2, refused, "EMAIL"},
+                 {"AsOpenedThenNoAnswer", -1, std::nullopt, "CPF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        api.withdrawals.clear();
+        api.withdrawal.next.push_back({c.first, 2});
+        api.withdrawal.next.push_back({Accepted(), 2});
+        UIRBWithdraw* form = OpenForm(Params("TEXT", "t", ThreeTypes("TEXT")));
+        if (c.choose >= 0) form->dropdown->SetValue(c.choose);
+        FillAll(form);
+        ClickNamed(form, "btnWithdrawal");
+        Frames(60);
+        ASSERT_EQ(Toasts().back(), "Withdrawal fail");
+        ASSERT_TRUE(Shown(form)) << "the form stays with the player's entries";
+        ClickNamed(form, "btnWithdrawal");
+        Frames(4);
+        ASSERT_EQ(api.withdrawals.size(), 2u);
+        EXPECT_EQ(api.withdrawals[0].documentType, c.sent);
+        EXPECT_EQ(api.withdrawals[1].documentType, c.sent);
+        EXPECT_EQ(api.withdrawals[1].accountNo, api.withdrawals[0].accountNo);
+        EXPECT_TRUE(form->documentTypeValue.empty()) << "the gathered copy is still cleared";
+        Frames(60);
+    }
+}
+
 TEST_F(WithdrawFormTest, ASuccessToastsRefreshesClosesThenOpensTheResultAndReportsTheRevenue) {
     platform::Analytics::ClearRecorded();
     gRefreshes = 0;
