@@ -90,9 +90,11 @@ void UIWithdrawCashRootWithItems::RefreshBalance(const WithdrawalInfoResponseDat
     const int fill = ++flagFill_;
     engine::Image* flag = iconCountry.Get();
     if (flag && session) {
+        // The cache may hold the country with its logos only (the start-up prefetch leaves it so): the
+        // flag is then downloaded like one never seen.
         const auto entry = session->spList.find(country);
-        if (entry != session->spList.end()) {
-            if (entry->second.sprite) flag->sprite = entry->second.sprite;
+        if (entry != session->spList.end() && entry->second.sprite) {
+            flag->sprite = entry->second.sprite;
             flag->SetNativeSize();
         } else if (d.nationalFlagUrl.value_or("").empty()) {
             flag->sprite = nullptr;

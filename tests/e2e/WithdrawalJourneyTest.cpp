@@ -431,5 +431,31 @@ TEST_F(WithdrawalJourneyTest, ACountryChangeRefetchesInTheNewCurrencyAndAnOldRep
     EXPECT_EQ(OSGameManager::I()->countrycode, "BR");
 }
 
+TEST_F(WithdrawalJourneyTest, TheCountryButtonShowsTheFlagWhenOnlyTheCountrysLogoWasCached) {
+    Player(5'000'000);
+    // The start-up prefetch caches Brazil with the first provider's logo and no flag.
+    OSGameManager* session = OSGameManager::I();
+    session->PrefetchWithdrawInfo().Forget(session->Watch());
+    ASSERT_TRUE(RunUntil([&] {
+        const auto it = session->spList.find("BR");
+        return it != session->spList.end() && !it->second.spritePay.empty();
+    }));
+    ASSERT_EQ(session->spList["BR"].sprite, nullptr);
+    UIRBWithdrawCash* screen = OpenScreen();
+    engine::Image* flag = screen->uIWithdrawCashRootWithItems->iconCountry.Get();
+    ASSERT_TRUE(RunUntil([&] { return flag->sprite != nullptr; })) << "no flag on the country button";
+    const std::string flagUrl = server_->Url("/static/img/flag_BR.png");
+    EXPECT_EQ(flag->sprite->name, flagUrl);
+    EXPECT_EQ(RequestsTo("/static/img/flag_BR.png").size(), 1u);
+    EXPECT_FLOAT_EQ(engine::EnsureRectTransform(flag->gameObject())->sizeDelta().x, 96);
+    // Cached now: the next opening shows it without a download.
+    EXPECT_EQ(session->spList["BR"].sprite, flag->sprite);
+    screen->Close();
+    Frames(40);
+    screen = OpenScreen();
+    EXPECT_EQ(screen->uIWithdrawCashRootWithItems->iconCountry->sprite->name, flagUrl);
+    EXPECT_EQ(RequestsTo("/static/img/flag_BR.png").size(), 1u);
+}
+
 }  // namespace
 }  // namespace zeph::e2e
