@@ -45,10 +45,10 @@ void CountryCode::Init(const std::string& countryCode, const std::string& provid
         }
     };
     if (OSGameManager* session = OSGameManager::I()) {
-        const auto entry = session->spList.find(countryCode);
-        if (entry != session->spList.end() && !entry->second.spritePay.empty()) {
+        // Each tab shows its own provider's logo, never another one the country has cached.
+        if (auto logo = session->CachedLogo(countryCode, logoUrl)) {
             if (engine::Image* image = icon.Get()) {
-                image->sprite = entry->second.spritePay.front();
+                image->sprite = std::move(logo);
                 image->SetNativeSize();
             }
         } else {

@@ -93,14 +93,12 @@ void UIRBWithdraw::Init(const std::string& moneyText, const std::string& coinTex
     item = option;
     provider = providerData;
     if (engine::Image* logo = icon.Get()) {
+        // The chosen provider's own logo, as its tab shows it.
         const OSGameManager* session = OSGameManager::I();
-        const auto entry =
-            session ? session->spList.find(countryCode) : std::map<std::string, SpriteData>::const_iterator();
-        if (!session || entry == session->spList.end() || entry->second.spritePay.empty()) {
-            logo->gameObject()->SetActive(false);
-        } else {
-            logo->gameObject()->SetActive(true);
-            logo->sprite = entry->second.spritePay.front();
+        auto cached = session ? session->CachedLogo(countryCode, provider.logoUrl.value_or("")) : nullptr;
+        logo->gameObject()->SetActive(cached != nullptr);
+        if (cached) {
+            logo->sprite = std::move(cached);
             logo->SetNativeSize();
         }
     }

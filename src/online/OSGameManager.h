@@ -116,6 +116,9 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
                                            SpriteCallback action);
     engine::Task<> StartLoadProductIcon(std::string iconURL, std::string productCode, SpriteCallback action);
     std::map<std::string, SpriteData> spList;
+    // The logo of `countryCode` downloaded from `logoUrl` (each logo is cached under its address), or null.
+    [[nodiscard]] std::shared_ptr<const engine::Sprite> CachedLogo(const std::string& countryCode,
+                                                                   const std::string& logoUrl) const;
     // The country list the withdrawal screen fetched last, for the country switch.
     ChangeCountryListData changeCountryListData;
     std::map<std::string, std::shared_ptr<const engine::Sprite>> proList;

@@ -99,6 +99,15 @@ Task<> OSGameManager::StartLoadCountryIconPay(std::string iconURL, std::string c
     if (!listed) logos.push_back(std::move(sprite));
 }
 
+std::shared_ptr<const engine::Sprite> OSGameManager::CachedLogo(const std::string& countryCode,
+                                                                const std::string& logoUrl) const {
+    const auto it = spList.find(countryCode);
+    if (it == spList.end() || logoUrl.empty()) return nullptr;
+    for (const auto& logo : it->second.spritePay)
+        if (logo && logo->name == logoUrl) return logo;
+    return nullptr;
+}
+
 Task<> OSGameManager::StartLoadProductIcon(std::string iconURL, std::string productCode,
                                            SpriteCallback action) {
     log::Info("product url  {}", iconURL);

@@ -4,6 +4,7 @@
 // country switch with its rows, preselection, cached pictures and the change request.
 
 #include "GameScreensFixture.h"
+#include "TestPictures.h"
 #include "cash/CellRecord.h"
 #include "cash/RpInfoRoot.h"
 #include "cash/SwitchItem.h"
@@ -113,15 +114,6 @@ ChangeCountryData Country(const char* code, const char* name, int logos) {
     for (int i = 0; i < logos; ++i)
         c.paymentProvidersLogoUrl.push_back("https://logo.invalid/" + std::to_string(i));
     return c;
-}
-
-std::shared_ptr<const engine::Sprite> Picture(const char* name, float w, float h) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->texture =
-        engine::Texture::Create(static_cast<int>(w), static_cast<int>(h), engine::Colour::White(), name);
-    sprite->rect = {0, 0, w, h};
-    return sprite;
 }
 
 class WithdrawResultTest : public GameScreensFixture {

@@ -1,6 +1,7 @@
 // The withdrawal screen in scene "Game", stepped through the player loop against a scripted server: its
 // opening, rows and tabs, the withdraw button's checks, overlapping fetches and the country button.
 
+#include "TestPictures.h"
 #include "WithdrawFixture.h"
 #include "cash/CountryCode.h"
 #include "engine/prefs/Prefs.h"
@@ -435,6 +436,36 @@ TEST_F(WithdrawScreenTest, TextsFromTheServerShowAsWrittenNeverAsMarkup) {
         EXPECT_EQ(c.text->Layout().plainText, c.shown) << "read as markup";
     }
     form->dropdown->Hide();
+}
+
+TEST_F(WithdrawScreenTest, EachTabAndItsFormShowTheirOwnProvidersLogo) {
+    // Both logos cached under the country, as the tabs' downloads leave them.
+    const auto pixLogo = Picture("https://img.invalid/static/img/logo_1.png", 90, 90);
+    const auto bankLogo = Picture("https://img.invalid/static/img/logo_2.png", 80, 60);
+    OSGameManager::I()->spList["BR"].spritePay = {pixLogo, bankLogo};
+    PaymentProviders pix = Provider(1, "PIX", 2);
+    pix.logoUrl = pixLogo->name;
+    PaymentProviders bank = Provider(2, "PagBank", 2);
+    bank.logoUrl = bankLogo->name;
+    api.info.otherwise = {Info("BR", "BRL", "100", 100, {pix, bank}), 1};
+    UIRBWithdrawCash* screen = OpenScreen();
+    engine::Transform* tabs = Content(screen).countryGroup->transform();
+    ASSERT_EQ(tabs->ChildCount(), 2);
+    const auto tabLogo = [&](int i) {
+        return tabs->GetChild(i)->gameObject()->GetComponent<CountryCode>()->icon->sprite;
+    };
+    EXPECT_EQ(tabLogo(0), pixLogo);
+    EXPECT_EQ(tabLogo(1), bankLogo);
+
+    ClickNamed(tabs->GetChild(1)->gameObject()->GetComponent<CountryCode>(), "goCountryItem(Clone)");
+    Frames(2);
+    Rows(screen).front()->toggle->SetIsOn(true);
+    ClickNamed(screen, "btnWithdrawCash");
+    Frames(1);
+    ASSERT_TRUE(FormShown());
+    EXPECT_EQ(Form()->provider.id, 2);
+    EXPECT_TRUE(Shown(Form()->icon));
+    EXPECT_EQ(Form()->icon->sprite, bankLogo);
 }
 
 }  // namespace
