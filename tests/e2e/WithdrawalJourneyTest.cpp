@@ -11,6 +11,7 @@
 #include "QelUtils/prefs/MemoryPrefsStore.h"
 #include "QelUtils/prefs/PrefsJsonStore.h"
 #include "cash/CashWindows.h"
+#include "cash/CountryCode.h"
 #include "cash/SwitchItem.h"
 #include "cash/UIRBMsgTip.h"
 #include "cash/UIRBTipsCtr.h"
@@ -221,6 +222,16 @@ class WithdrawalJourneyTest : public LocalServerTest {
         }
         return form;
     }
+    // The names on the provider tabs shown, in order.
+    static std::vector<std::string> ShownTabs(UIRBWithdrawCash* screen) {
+        std::vector<std::string> names;
+        engine::Transform* tabs = screen->uIWithdrawCashRootWithItems->countryGroup->transform();
+        for (int i = 0; i < tabs->ChildCount(); ++i) {
+            GameObject* tab = tabs->GetChild(i)->gameObject();
+            if (tab->ActiveSelf()) names.push_back(tab->GetComponent<CountryCode>()->countryTxt->text);
+        }
+        return names;
+    }
     std::size_t Obtains() const { return RequestsTo("/withdrawal/obtain").size(); }
 
     // Nothing the player typed is in a log line, the session store or the preference file.
@@ -409,6 +420,23 @@ TEST_F(WithdrawalJourneyTest, ACountryChangeRefetchesInTheNewCurrencyAndAnOldRep
     EXPECT_EQ(content.switchCity->text, "ID/IDR");
     EXPECT_EQ(content.rnBalanceMoney->text, "IDR 50000");  // 5,000,000 coins at 100 a rupiah
     EXPECT_EQ(RequestsTo("/user/changeCountry").at(0).body["countryCode"], "ID");
+    // Indonesia's providers and their options took the place of Brazil's, in rupiah.
+    EXPECT_EQ(ShownTabs(screen), (std::vector<std::string>{"DANA", "OVO"}));
+    const auto expectRows = [&](const char* provider) {
+        const auto rows = Rows(screen);
+        ASSERT_EQ(rows.size(), 4u) << provider;
+        const char* amounts[] = {"100", "1000", "10000", "50000"};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->paymentProviders.name, provider);
+            EXPECT_EQ(rows[i]->data.currencyCode, "IDR");
+            EXPECT_EQ(rows[i]->data.amount.ToString(), amounts[i]);
+        }
+    };
+    expectRows("DANA");
+    Click(content.countryGroup->transform()->GetChild(1)->gameObject()->GetComponent<CountryCode>(),
+          "goCountryItem(Clone)");
+    Frames(2);
+    expectRows("OVO");
 
     // Back to Brazil, but the first refetch (still Indonesia) is held and lands after the second.
     SetScenario(
