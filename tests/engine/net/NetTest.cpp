@@ -3,7 +3,12 @@
 
 #include "engine/net/Net.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -490,6 +495,93 @@ TEST_F(NetTest, ShutdownDropsEveryAnswerStillOwedAndNetStartsAgain) {
     const WebResponse again = SendAndWait(WebRequest::Get(server_.Url("/echo")));
     EXPECT_EQ(again.result, WebResult::Success);
     EXPECT_EQ(calls, 0);
+}
+
+// A TCP listener on 127.0.0.1 that takes each connection, writes `reply` (nothing when empty) and closes
+// it: a peer with which no TLS handshake can succeed.
+class RawListener {
+  public:
+    explicit RawListener(std::string reply) : reply_(std::move(reply)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawListener() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RawListener(const RawListener&) = delete;
+    RawListener& operator=(const RawListener&) = delete;
+
+    [[nodiscard]] int Port() const { return port_; }
+    [[nodiscard]] int Accepted() const { return accepted_.load(); }
+
+  private:
+    void Serve() {
+        while (!stop_) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (::poll(&ready, 1, 20) <= 0) continue;
+            const int peer = ::accept(fd_, nullptr, nullptr);
+            if (peer < 0) continue;
+            ++accepted_;
+            if (!reply_.empty()) (void)::send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            ::close(peer);
+        }
+    }
+
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> accepted_{0};
+    std::thread thread_;
+};
+
+// A handshake that fails sends nothing of the request: a caller may then send it again without any
+// server having acted on it.
+TEST_F(NetTest, AFailedTlsHandshakeLeavesTheRequestUnsent) {
+    RawListener closing("");
+    RawListener garbage("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+    ASSERT_GT(closing.Port(), 0);
+    ASSERT_GT(garbage.Port(), 0);
+    const auto at = [](const RawListener& l) {
+        return "https://127.0.0.1:" + std::to_string(l.Port()) + "/echo";
+    };
+    const std::string trusted = server_.CaFile().string();
+    const struct {
+        const char* name;
+        std::string url;
+        std::string caFile;
+        const RawListener* listener;
+    } cases[] = {
+        {"closed at once", at(closing), trusted, &closing},
+        {"plain text instead of a handshake", at(garbage), trusted, &garbage},
+        {"certificate not trusted", server_.Url("/echo"), "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::Set("net.caFile", c.caFile);
+        const int before = server_.RequestCount();
+
+        const WebResponse response = SendAndWait(WebRequest::Post(c.url, "order", "application/json"));
+
+        EXPECT_EQ(response.result, WebResult::ConnectionError);
+        EXPECT_EQ(response.status, 0);
+        EXPECT_FALSE(response.error.empty());
+        EXPECT_FALSE(response.requestSent) << response.error;
+        if (c.listener) {
+            EXPECT_GE(c.listener->Accepted(), 1) << "the connection was made";
+        }
+        EXPECT_EQ(server_.RequestCount(), before);
+    }
 }
 
 // A burst of requests leaves several kept-alive connections, which the server closes after a second
