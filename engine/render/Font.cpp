@@ -71,7 +71,7 @@ std::string Lower(std::string_view s) {
 // SDL_ttf takes point sizes; at its default 72 dpi a point is a pixel. Sizes beyond this are refused so
 // a bad size tag cannot ask FreeType for a gigantic face.
 constexpr int kMaxSize = 512;
-// A named font, its family's font, that one's fallback: the longest chain Covering walks.
+// A named font, then Latin, Chinese and Thai: the longest chain Covering walks.
 constexpr int kMaxFallbacks = 3;
 
 }  // namespace
@@ -194,9 +194,13 @@ Font& FontLibrary::Get(FontFamily family) {
     auto& font = fonts_[family];
     if (!font) {
         font = std::make_unique<Font>(family, dir_);
-        // Noto Sans lacks many symbols ('∞', arrows, maths) that the CJK face draws.
-        font->SetFallback(
-            &Get(family == FontFamily::Latin ? FontFamily::SimplifiedChinese : FontFamily::Latin));
+        // Noto Sans lacks many symbols ('∞', arrows, maths) that the CJK face draws, and the Thai letters,
+        // which a text set from code in a Latin font shows when the player reads Thai. So the chain runs
+        // Latin, Chinese, Thai and back; every other family falls back on Latin first.
+        FontFamily next = FontFamily::Latin;
+        if (family == FontFamily::Latin) next = FontFamily::SimplifiedChinese;
+        if (family == FontFamily::SimplifiedChinese) next = FontFamily::Thai;
+        font->SetFallback(&Get(next));
     }
     return *font;
 }

@@ -238,13 +238,20 @@ TEST_F(TextEngineTest, AppendedTextIsOneBatchAndFollowsTheTransform) {
     EXPECT_FLOAT_EQ(list.Vertices()[0].colour.a, layout.quads[0].colour.a * 0.5f);
 }
 
-TEST_F(TextEngineTest, ASymbolTheLatinFaceLacksIsDrawnFromTheChineseFace) {
+TEST_F(TextEngineTest, ASymbolOrLetterAFaceLacksIsDrawnFromTheFaceThatHasIt) {
     // The level screen writes '∞' on every prop of its free-prop level.
     const std::uint32_t infinity = 0x221E;
     for (Font* font : {&fonts_.Get(FontFamily::Latin), &fonts_.Named("NotoSans-Bold", FontFamily::Latin),
                        &fonts_.Get(FontFamily::Thai)}) {
         const Font& drawn = font->Covering(infinity, 32, false, false);
         EXPECT_EQ(drawn.Family(), FontFamily::SimplifiedChinese) << static_cast<int>(font->Family());
+    }
+    // A Thai letter in a Latin or Chinese font (a level title set from code) comes from the Thai face.
+    const std::uint32_t thaiKoKai = 0x0E01;
+    for (Font* font : {&fonts_.Get(FontFamily::Latin), &fonts_.Named("NotoSans-Bold", FontFamily::Latin),
+                       &fonts_.Get(FontFamily::SimplifiedChinese), &fonts_.Get(FontFamily::Japanese)}) {
+        EXPECT_EQ(font->Covering(thaiKoKai, 32, false, false).Family(), FontFamily::Thai)
+            << static_cast<int>(font->Family());
     }
     // A letter the Latin face has stays with it; a character no face has stays with the asked font.
     EXPECT_EQ(&fonts_.Get(FontFamily::Latin).Covering('A', 32, false, false), &fonts_.Get(FontFamily::Latin));
