@@ -22,9 +22,14 @@
 #include "audio_fx/UIRBFlyItem.h"
 #include "board/GameData.h"
 #include "board/GameManager.h"
+#include "cash/CellRecord.h"
 #include "cash/CellReferralBar.h"
+#include "cash/CountryCode.h"
+#include "cash/FRBInfoRoot.h"
 #include "cash/OSRpCtr.h"
+#include "cash/SwitchItem.h"
 #include "cash/TopRoot.h"
+#include "cash/UIFRBWithdraw.h"
 #include "cash/UIPopBoxAd.h"
 #include "cash/UIPopProductReferral.h"
 #include "cash/UIRBGainRedBag.h"
@@ -33,6 +38,7 @@
 #include "cash/UIRBWithdraw.h"
 #include "cash/UIRBWithdrawCash.h"
 #include "cash/UISwitchRegin.h"
+#include "cash/UIWithdrawCashRootWithItems.h"
 #include "cash/UIWithdrawRecord.h"
 #include "cash/UIWithdrawSuccess.h"
 #include "engine/app/CommandLine.h"
@@ -57,6 +63,7 @@
 #include "screens/UIGameAddProp.h"
 #include "screens/UIGameFail.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIMain.h"
 #include "screens/UIManager.h"
 #include "screens/UITestRoot.h"
 #include "startup/ProgramStart.h"
@@ -99,6 +106,7 @@ struct Watch {
         std::string text;
         float width = 0, height = 0;  // of its text's box, the largest seen
         engine::Handle<engine::GameObject> tip;
+        bool overHome = false;  // the home screen was open when it showed
     };
     std::vector<Toast> toasts;  // each red-bag toast shown
     engine::Handle<TopRoot> top;
@@ -112,6 +120,18 @@ struct Watch {
     webview::Frame webViewFrame;
     engine::Handle<UITestRoot> testRoot;
     engine::Handle<TestADUI> adTests;
+    // The home screen and the practice balance's window, each the first frame it shows.
+    std::optional<std::int64_t> homeOpen, practiceWithdrawOpen;
+    std::vector<std::string> practiceBalances;  // each new text of the practice widget once it has one
+    std::string practiceWindow;                 // the practice window's "balance/goal", as first seen open
+    // What the cash windows show, each as first seen filled in: the reply the withdrawal screen holds
+    // (its country code), its country caption and provider tabs; the record lines ("country money"); the
+    // country switch's rows and the one preselected; and the most lines below the referral popup's
+    // featured one, with the most products it held.
+    std::string withdrawReplyCountry, withdrawCaption;
+    std::vector<std::string> providerTabs, recordLines, countryRows;
+    std::string selectedCountry;
+    int referralLines = -1, referralProducts = -1;
 
     void Note(std::optional<std::int64_t>& at, bool holds) const {
         if (holds && !at) at = frame;
@@ -152,16 +172,23 @@ struct Watch {
             Note(boxGone, boxFlying && !flying);
         }
         WatchTesters(host);
+        WatchCash(host);
         Note(boxAdOpen, host->IsWindowOpen<UIPopBoxAd>());
         Note(boxAdClosed, boxAdOpen && !host->IsWindowOpen<UIPopBoxAd>());
         if (host->IsWindowOpen<UIPopProductReferral>()) {
             Note(referralOpen, true);
+            const UIPopProductReferral* popup = host->GetWindow<UIPopProductReferral>(true);
             int icons = 0;
-            for (const CellReferralBar* line : host->GetWindow<UIPopProductReferral>(true)
-                                                   ->gameObject()
-                                                   ->GetComponentsInChildren<CellReferralBar>())
+            for (const CellReferralBar* line :
+                 popup->gameObject()->GetComponentsInChildren<CellReferralBar>())
                 icons += line->icon && line->icon->sprite ? 1 : 0;
             referralIcons = std::max(referralIcons, icons);
+            int lines = 0;
+            if (const engine::Transform* content = popup->content.Get())
+                for (int i = 0; i < content->ChildCount(); ++i)
+                    lines += content->GetChild(i)->gameObject()->ActiveSelf() ? 1 : 0;
+            referralLines = std::max(referralLines, lines);
+            referralProducts = std::max(referralProducts, static_cast<int>(popup->products.size()));
         }
         if (const UIRBTipsCtr* tips = UIRBTipsCtr::I(); tips && tips->trsRoot) {
             engine::Transform* root = tips->trsRoot.Get();
@@ -171,7 +198,9 @@ struct Watch {
                 if (!tip || !tip->txtInfo) continue;
                 auto seen =
                     std::find_if(toasts.begin(), toasts.end(), [go](auto& t) { return t.tip.Get() == go; });
-                if (seen == toasts.end()) seen = toasts.insert(toasts.end(), {tip->txtInfo->text, 0, 0, go});
+                if (seen == toasts.end())
+                    seen = toasts.insert(toasts.end(),
+                                         {tip->txtInfo->text, 0, 0, go, host->IsWindowOpen<UIMain>()});
                 const auto rect = engine::EnsureRectTransform(tip->txtInfo->gameObject())->rect();
                 seen->width = std::max(seen->width, rect.width);
                 seen->height = std::max(seen->height, rect.height);
@@ -189,6 +218,51 @@ struct Watch {
         Note(playable, GameManager::GetGameStatus() == GameStatus::idle);
         const int left = GameData::I().mBallNum;
         if (playable && (balls.empty() || balls.back() != left)) balls.push_back(left);
+    }
+    // The texts shown by the active components T under the window W, when it is open.
+    template <class W, class T, class Read>
+    static std::vector<std::string> Shown(UIManager* host, Read read) {
+        std::vector<std::string> texts;
+        if (!host->IsWindowOpen<W>()) return texts;
+        for (const T* part : host->GetWindow<W>(true)->gameObject()->template GetComponentsInChildren<T>())
+            if (std::string text = read(*part); !text.empty()) texts.push_back(std::move(text));
+        return texts;
+    }
+    static std::string TextOf(const engine::Handle<engine::Text>& text) {
+        return text.Get() ? text.Get()->text : std::string();
+    }
+    void WatchCash(UIManager* host) {
+        Note(homeOpen, host->IsWindowOpen<UIMain>());
+        if (!practiceWithdrawOpen && host->IsWindowOpen<UIFRBWithdraw>())
+            practiceWindow = TextOf(host->GetWindow<UIFRBWithdraw>(true)->barTxt);
+        Note(practiceWithdrawOpen, host->IsWindowOpen<UIFRBWithdraw>());
+        if (const OSRpCtr* ctr = OSRpCtr::I(); ctr && ctr->uiTop)
+            if (const FRBInfoRoot* widget = ctr->uiTop->gameObject()->GetComponentInChildren<FRBInfoRoot>())
+                if (std::string shown = TextOf(widget->txtFRB);
+                    !shown.empty() && (practiceBalances.empty() || practiceBalances.back() != shown))
+                    practiceBalances.push_back(std::move(shown));
+        if (withdrawReplyCountry.empty() && host->IsWindowOpen<UIRBWithdrawCash>())
+            if (const UIWithdrawCashRootWithItems* content =
+                    host->GetWindow<UIRBWithdrawCash>(true)->uIWithdrawCashRootWithItems.Get();
+                content && content->withdrawalInfoResponseData1 &&
+                content->withdrawalInfoResponseData1->data) {
+                withdrawReplyCountry = content->withdrawalInfoResponseData1->data->countryCode.value_or("");
+                withdrawCaption = TextOf(content->switchCity);
+                providerTabs = Shown<UIRBWithdrawCash, CountryCode>(
+                    host, [](const CountryCode& tab) { return TextOf(tab.countryTxt); });
+            }
+        if (recordLines.empty())
+            recordLines = Shown<UIWithdrawRecord, CellRecord>(
+                host, [](const CellRecord& line) { return TextOf(line.country) + " " + TextOf(line.money); });
+        if (countryRows.empty()) {
+            countryRows = Shown<UISwitchRegin, SwitchItem>(
+                host, [](const SwitchItem& row) { return TextOf(row.countryTxt); });
+            const auto selected = Shown<UISwitchRegin, SwitchItem>(host, [](const SwitchItem& row) {
+                const engine::GameObject* marker = row.select.Get();
+                return marker && marker->ActiveSelf() ? TextOf(row.countryTxt) : std::string();
+            });
+            if (!selected.empty()) selectedCountry = selected.front();
+        }
     }
     void WatchTesters(UIManager* host) {
         if (!testRoot.Get())
@@ -544,6 +618,35 @@ TEST_F(ScriptedRunsTest, OfflineTheCannedRepliesServeTheCashWindowsAndAVideoSays
     EXPECT_LT(*watch_.switchOpen, *watch_.referralOpen);
     EXPECT_FALSE(watch_.adShown);  // MAX units without an SDK key: nothing loads
     EXPECT_NE(std::find(toasts_.begin(), toasts_.end(), adFailed_), toasts_.end());
+    // The canned replies as the windows show them. The seeded source picks reply B of the two (Brazil,
+    // PagBank) for seed 1; the records are the canned three, the switch lists the three canned countries
+    // with the screen's own preselected, and no referral reply leaves the popup without lines.
+    EXPECT_EQ(watch_.withdrawReplyCountry, "BR");
+    EXPECT_EQ(watch_.withdrawCaption, "BR/BRL");
+    EXPECT_EQ(watch_.providerTabs, (std::vector<std::string>{"PagBank"}));
+    EXPECT_EQ(watch_.recordLines,
+              (std::vector<std::string>{"ID/IDR 1000 = 0.5", "ID/IDR 2000 = 0.8", "BR/BRL 10000 = 3"}));
+    EXPECT_EQ(watch_.countryRows, (std::vector<std::string>{"Brasil/BR", "Indonesia/ID", "Poccnr/RU"}));
+    EXPECT_EQ(watch_.selectedCountry, "Brasil/BR");
+    EXPECT_EQ(watch_.referralLines, 0);
+    EXPECT_EQ(watch_.referralProducts, 0);
+    // The practice widget reads $0 all along; its plus button opens its window at 0 of the goal.
+    EXPECT_EQ(watch_.practiceBalances, (std::vector<std::string>{"$0"}));
+    ASSERT_TRUE(watch_.practiceWithdrawOpen);
+    EXPECT_EQ(watch_.practiceWindow, "0/10000");
+    EXPECT_GT(*watch_.practiceWithdrawOpen, *watch_.switchOpen);
+    // The level's map button leads home, whose cash button's video says at once that no ad is ready;
+    // its play button goes back to the level, where the referral popup and the red-bag video follow.
+    ASSERT_TRUE(watch_.homeOpen);
+    EXPECT_GT(*watch_.homeOpen, *watch_.practiceWithdrawOpen);
+    EXPECT_LT(*watch_.homeOpen, *watch_.referralOpen);
+    const auto noAd = [&](bool overHome) {
+        return std::any_of(watch_.toasts.begin(), watch_.toasts.end(), [&](const Watch::Toast& t) {
+            return t.text == adFailed_ && t.overHome == overHome;
+        });
+    };
+    EXPECT_TRUE(noAd(true));   // home's cash button
+    EXPECT_TRUE(noAd(false));  // the level's red-bag button
 }
 
 TEST_F(ScriptedRunsTest, OnItsOwnConfigurationTheTestButtonOpensTheReadoutTheAdPanelAndBothWebAdEntryPoints) {
