@@ -194,7 +194,8 @@ void BuildBalance(Transform* top, OSRpCtr* ctr) {
     fly->txtInfo = sb::Label(tip->transform(), "txtInfo", "", 44, kGold);
     tip->SetActive(false);
     info->goFlyTipRoot = fly;
-    GameObject* withdrawTip = sb::Rect("goWithdrawTip", display->transform(), 0, -100, 480, 70)->gameObject();
+    // Below the practice balance (at -140 under the display), so neither covers the other.
+    GameObject* withdrawTip = sb::Rect("goWithdrawTip", display->transform(), 0, -250, 480, 70)->gameObject();
     sb::Picture(engine::EnsureRectTransform(withdrawTip), "tile");
     auto* withdrawTips = withdrawTip->AddComponent<WithdrawTips>();
     withdrawTips->curDifferenceMoney =

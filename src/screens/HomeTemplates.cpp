@@ -186,7 +186,8 @@ GameObject* BuildHome(Transform* parent) {
     // The top bar: settings, title, cash box.
     RectTransform* top = Bar("topBar", root->transform(), true, 130, 1040, 200);
     sb::Picture(top, "tile");
-    RectTransform* title = Bar("title", root->transform(), true, kTopBar + 70, 560, 110);
+    // The title stands under the balances that hang below the top bar (red bag, practice, withdrawal tip).
+    RectTransform* title = Bar("title", root->transform(), true, kTopBar + 230, 560, 110);
     sb::Picture(title, "ribbon");
     screen->LvText = sb::Label(title->transform(), "LvText", "", 56);
     Bind(sb::Btn("iconBtn", top->transform(), -420, 0, 150, 150, "button", "icon_gear"), screen,
