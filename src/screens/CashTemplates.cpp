@@ -196,11 +196,12 @@ void BuildBalance(Transform* top, OSRpCtr* ctr) {
     info->goFlyTipRoot = fly;
     // Below the practice balance (at -140 under the display), so neither covers the other.
     GameObject* withdrawTip = sb::Rect("goWithdrawTip", display->transform(), 0, -250, 480, 70)->gameObject();
-    sb::Picture(engine::EnsureRectTransform(withdrawTip), "tile");
+    // A light backing, so the tip's dark red words and its ink figures read.
+    sb::Picture(engine::EnsureRectTransform(withdrawTip), "panel");
     auto* withdrawTips = withdrawTip->AddComponent<WithdrawTips>();
     withdrawTips->curDifferenceMoney =
-        Caption(withdrawTip->transform(), "curDifferenceMoney", 0, 16, 460, 34, 26);
-    withdrawTips->curWithdraw = Caption(withdrawTip->transform(), "curWithdraw", 0, -16, 460, 34, 26);
+        Caption(withdrawTip->transform(), "curDifferenceMoney", 0, 16, 460, 34, 26, kInk);
+    withdrawTips->curWithdraw = Caption(withdrawTip->transform(), "curWithdraw", 0, -16, 460, 34, 26, kInk);
     info->goWithdrawTip = withdrawTips;
     withdrawTip->SetActive(false);
     if (ctr) ctr->trsRedBagRoot = bag->transform();
