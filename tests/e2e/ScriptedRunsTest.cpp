@@ -387,6 +387,8 @@ class ScriptedRunsTest : public ::testing::Test {
             if (watch_.frame == last) End();
         };
         result_ = engine::RunHeadless(line.options);
+        for (const auto& [frame, name] : shots)
+            EXPECT_TRUE(shotAds_.contains(name)) << run << ": no frame " << frame << " for the shot " << name;
         return true;
     }
     void End() {
