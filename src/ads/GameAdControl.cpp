@@ -4,7 +4,6 @@
 
 #include "ads/AdGameCallback.h"
 #include "ads/AdServiceLocator.h"
-#include "ads/OverSeaADBiddingManager.h"
 #include "device_analytics/ThinkingAnalyticsManager.h"
 #include "engine/core/Log.h"
 #include "engine/task/CompletionSource.h"
@@ -50,10 +49,6 @@ void TrackClick() {
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I()) ta->TrackEffectiveClickEvent();
 }
 
-std::string InterPlacementId() {
-    return OverSeaADBiddingManager::Instance().GetInterPlacementId();
-}
-
 engine::Task<> BannerLater(float seconds) {
     co_await engine::async::DelaySeconds(seconds);
     AdServiceLocator::Get().ShowBanner();
@@ -88,7 +83,7 @@ void GameAdControl::OnRewardDeclined() {
     if (!PassLvAdManager::IsInterstitialDue()) return;
     if (ThinkingAnalyticsManager* ta = ThinkingAnalyticsManager::I()) {
         ta->TrackButton_click_InterstitialEvent("INTERSTITIAL", "游戏_点击不要奖励_出插屏", "金币球",
-                                                InterPlacementId());
+                                                OSGameManager::placement_idInterAd());
     }
     engine::log::Info("普通插屏接口调用");
     PassLvAdManager::SetNotShowAdCount(0);

@@ -40,6 +40,8 @@ void OverSeaRPManager::InstallSlots() {
                                                        reply);
     };
     slots.rewardPlacementId = [] { return OverSeaADBiddingManager::Instance().GetRewardPlacementId(); };
+    slots.interPlacementId = [] { return OverSeaADBiddingManager::Instance().GetInterPlacementId(); };
+    slots.bannerPlacementId = [] { return OverSeaADBiddingManager::Instance().GetBannerPlacementId(); };
 }
 
 void OverSeaRPManager::SetGameCallback(std::function<void(bool)> callback) {

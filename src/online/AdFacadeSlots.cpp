@@ -63,4 +63,12 @@ std::string AdFacadeSlots::RewardPlacementId() const {
     return rewardPlacementId ? rewardPlacementId() : std::string();
 }
 
+std::string AdFacadeSlots::InterPlacementId() const {
+    return interPlacementId ? interPlacementId() : std::string();
+}
+
+std::string AdFacadeSlots::BannerPlacementId() const {
+    return bannerPlacementId ? bannerPlacementId() : std::string();
+}
+
 }  // namespace zeph

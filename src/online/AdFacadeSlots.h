@@ -1,9 +1,9 @@
 #pragma once
 // AdFacadeSlots: what the online session calls on the ad facade (start it, read its earning switch,
 // answer the screen that asked for a rewarded ad, start one network after a key arrived, pass a reward
-// report's outcome to the pending rewarded show, name the rewarded placement). The ad service fills the
-// slots when it is made; an empty slot is answered here: Init is counted, the earning switch is read
-// from the saved strategy, the placement is empty, the other calls do nothing.
+// report's outcome to the pending rewarded show, name the rewarded, interstitial and banner placements).
+// The ad service fills the slots when it is made; an empty slot is answered here: Init is counted, the
+// earning switch is read from the saved strategy, the placements are empty, the other calls do nothing.
 
 #include "online/records/RewardData.h"
 
@@ -21,6 +21,8 @@ struct AdFacadeSlots {
     std::function<void()> initTopOn;
     std::function<void(bool, const Reply<RewardResponseData>&)> rewardShowCallback;
     std::function<std::string()> rewardPlacementId;
+    std::function<std::string()> interPlacementId;
+    std::function<std::string()> bannerPlacementId;
 
     // During GameCallback and RewardShowCallback: the show the answer belongs to (0: none named).
     std::uint64_t answeringShow = 0;
@@ -43,6 +45,8 @@ struct AdFacadeSlots {
     void InitTopOn();
     void RewardShowCallback(bool success, const Reply<RewardResponseData>& reply, std::uint64_t showId = 0);
     [[nodiscard]] std::string RewardPlacementId() const;
+    [[nodiscard]] std::string InterPlacementId() const;
+    [[nodiscard]] std::string BannerPlacementId() const;
 };
 
 }  // namespace zeph

@@ -121,6 +121,14 @@ std::string OSGameManager::placement_idRewardAd() {
     return AdFacadeSlots::Current().RewardPlacementId();
 }
 
+std::string OSGameManager::placement_idInterAd() {
+    return AdFacadeSlots::Current().InterPlacementId();
+}
+
+std::string OSGameManager::placement_idBannerAd() {
+    return AdFacadeSlots::Current().BannerPlacementId();
+}
+
 void OSGameManager::SetSt(std::int64_t value) {
     st = value;
     OnlineContext::Current().serverTime = value;

@@ -101,6 +101,13 @@ class OSGameManager : public engine::ComponentT<OSGameManager> {
     // their ad buttons' analytics. Each read asks the ad layer anew (and so refreshes its winners); empty
     // without an ad service. It needs no session object, so a screen can read it at any time.
     [[nodiscard]] static std::string placement_idRewardAd();
+    // The placement id of the interstitial that won the last collection of bids (only a MAX winner names
+    // one), sent with the interstitial's button analytics; reading it collects nothing. Empty without an
+    // ad service.
+    [[nodiscard]] static std::string placement_idInterAd();
+    // The placement id of the MAX banner when the banner choice would take it now, whatever the earning
+    // switch, else empty; it shows nothing. Empty without an ad service.
+    [[nodiscard]] static std::string placement_idBannerAd();
 
     // ---- withdrawal information, referral list and the images of the cash screens
     // The withdrawal information stored for the screens; only the latest request's reply is taken.

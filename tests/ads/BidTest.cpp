@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "i18n/I18N.h"
 #include "online/AdFacadeSlots.h"
+#include "platform/analytics/Analytics.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace zeph::adstest {
@@ -256,6 +258,88 @@ TEST_F(MediationTest, TheSessionsRewardedPlacementIsTheRewardedWinners) {
     EXPECT_EQ(OSGameManager::placement_idRewardAd(), "max-reward-3");
     iron.RewardedAdRevenue = 0;
     iron.rewardPlacement.clear();
+}
+
+// The interstitial's placement is the last collection's winner's (reading it collects nothing); the
+// banner's is the MAX banner's when the banner choice would take it. The declined-reward interstitial
+// sends the session's.
+TEST_F(MediationTest, TheSessionsInterstitialAndBannerPlacementsAreTheChosenUnits) {
+    struct Case {
+        const char* name;
+        double maxInterRevenue;   // per impression; < 0: no MAX interstitial loaded
+        double ironInterRevenue;  // > 0: ironSource listed for interstitials and bidding this
+        double topInterEcpm;      // < 0: no TopOn fill
+        bool collected;           // the bids were collected (a rewarded placement was read) before
+        double maxBannerRevenue;  // < 0: no MAX banner
+        bool ironBanner;          // ironSource listed for banners (it bids 0)
+        const char* inter;
+        const char* banner;
+    };
+    const Case cases[] = {
+        {"nothing loaded", -1, 0, -1, true, -1, false, "", ""},
+        {"MAX's interstitial before any collection", 0.003, 0, -1, false, -1, false, "", ""},
+        {"MAX's interstitial wins", 0.003, 0, -1, true, -1, false, "max-inter-2", ""},
+        {"ironSource's interstitial wins", 0.003, 0.005, -1, true, -1, false, "", ""},
+        {"TopOn's interstitial wins", 0.003, 0, 50, true, -1, false, "", ""},
+        {"MAX's banner, ironSource not listed", -1, 0, -1, true, 0, false, "", "max-banner-1"},
+        {"MAX's banner above ironSource's", -1, 0, -1, true, 0.001, true, "", "max-banner-1"},
+        {"MAX's banner level with ironSource's", -1, 0, -1, true, 0, true, "", ""},
+        {"MAX's interstitial and banner", 0.003, 0, -1, true, 0.001, false, "max-inter-2", "max-banner-1"},
+    };
+    IronSourceADInitialize& iron = IronSourceADInitialize::Instance();
+    auto arrange = [&iron](const Case& c) {
+        ResetAds();
+        auto strategy = sessiontest::StrategyOk(0, 0);  // the earning switch does not decide them
+        if (c.ironInterRevenue > 0) strategy.data->adConf->IRONSOURCE.push_back("INTERSTITIAL");
+        if (c.ironBanner) strategy.data->adConf->IRONSOURCE.push_back("BANNER");
+        OSDataManager::Instance().SetADStrategyResponseData(strategy);
+        iron.InterstitialAdRevenue = c.ironInterRevenue;
+        MaxBiddingManager& max = MaxBiddingManager::Instance();
+        if (c.maxInterRevenue >= 0) {
+            platform::ads::MaxAdInfo info;
+            info.AdUnitIdentifier = "i1";
+            info.Placement = "max-inter-2";
+            info.Revenue = c.maxInterRevenue;
+            max.inter.best = info;
+        }
+        if (c.topInterEcpm >= 0)
+            TopAdManager::Instance().inter_ATAdEventArgs =
+                TopOnAdResult::Read("t", R"({"adsource_price": )" + std::to_string(c.topInterEcpm) + "}");
+        if (c.maxBannerRevenue >= 0) {
+            platform::ads::MaxAdInfo info;
+            info.AdUnitIdentifier = "b1";
+            info.Placement = "max-banner-1";
+            info.Revenue = c.maxBannerRevenue;
+            max.bannerAd = info;
+        }
+        if (c.collected) (void)OSGameManager::placement_idRewardAd();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arrange(c);
+        EXPECT_EQ(OSGameManager::placement_idInterAd(), c.inter);
+        EXPECT_EQ(OSGameManager::placement_idBannerAd(), c.banner);
+    }
+
+    // Without the ad service's slots the session names neither.
+    arrange(cases[std::size(cases) - 1]);
+    AdFacadeSlots::Reset();
+    EXPECT_EQ(OSGameManager::placement_idInterAd(), "");
+    EXPECT_EQ(OSGameManager::placement_idBannerAd(), "");
+    OverSeaRPManager::InstallSlots();
+    EXPECT_EQ(OSGameManager::placement_idInterAd(), "max-inter-2");
+    EXPECT_EQ(OSGameManager::placement_idBannerAd(), "max-banner-1");
+
+    // The second declined reward's interstitial is tracked with the session's interstitial placement.
+    platform::Analytics::ClearRecorded();
+    GameAdControl::OnRewardDeclined();
+    GameAdControl::OnRewardDeclined();
+    std::vector<std::string> placements;
+    for (const auto& record : platform::Analytics::Recorded())
+        if (record.eventName == "button_click_Interstitial")
+            placements.push_back(record.properties.ToJson().value("placement_id", ""));
+    EXPECT_EQ(placements, std::vector<std::string>{"max-inter-2"});
+    iron.InterstitialAdRevenue = 0;
 }
 
 TEST_F(MediationTest, NotReadyInterstitialAsRewardLeavesTheFlagsSet) {
