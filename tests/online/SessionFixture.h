@@ -35,6 +35,7 @@
 #include "online/SessionWindows.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/attribution/Attribution.h"
+#include "tests/support/SilentServerApi.h"
 #include "tests/support/TempFolder.h"
 
 namespace zeph::sessiontest {
@@ -55,7 +56,7 @@ struct Script {
     }
 };
 
-class FakeServerApi : public IServerApi {
+class FakeServerApi : public testsupport::SilentServerApi {
   public:
     Script<LoginResponseData> login;
     Script<ADStrategyResponseData> strategy;
@@ -82,25 +83,6 @@ class FakeServerApi : public IServerApi {
         co_await engine::async::NextFrame();
         co_return reward.Take();
     }
-    engine::Task<Reply<WithdrawalOrderQueryResponseData>> WithdrawalOrderQuery() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ChangeCountryResponseListData>> GetChangeCountryList() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<IpInfoResponseData>> IpInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<ProductReferralResponseData>> ProductReferral() override { co_return std::nullopt; }
-    engine::Task<Reply<ChangeCountryResponseData>> ChangeCountry(ChangeCountryRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<WithdrawalRecordResponseData>> WithdrawalRecord(WithdrawalRecordRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<InfoResponseData>> GetUserInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalInfoResponseData>> WithdrawalInfo() override { co_return std::nullopt; }
 
   private:
     void Seen(std::string_view path) {

@@ -20,6 +20,7 @@
 #include "online/OSGameManager.h"
 #include "online/ServerApiLocator.h"
 #include "screens/MsgTip.h"
+#include "tests/support/SilentServerApi.h"
 
 #include <deque>
 #include <string>
@@ -47,7 +48,7 @@ struct Scripted {
     }
 };
 
-class WithdrawApi : public IServerApi {
+class WithdrawApi : public testsupport::SilentServerApi {
   public:
     Scripted<WithdrawalInfoResponseData> info;
     Scripted<ChangeCountryResponseListData> countries;
@@ -64,23 +65,6 @@ class WithdrawApi : public IServerApi {
         withdrawals.push_back(request);
         co_return co_await Answer(withdrawal);
     }
-    engine::Task<Reply<WithdrawalOrderQueryResponseData>> WithdrawalOrderQuery() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ADStrategyResponseData>> Strategy(ADStrategyRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<IpInfoResponseData>> IpInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<ProductReferralResponseData>> ProductReferral() override { co_return std::nullopt; }
-    engine::Task<Reply<RewardResponseData>> Reward(RewardRequestData) override { co_return std::nullopt; }
-    engine::Task<Reply<ChangeCountryResponseData>> ChangeCountry(ChangeCountryRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<LoginResponseData>> Login() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalRecordResponseData>> WithdrawalRecord(WithdrawalRecordRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<InfoResponseData>> GetUserInfo() override { co_return std::nullopt; }
 
   private:
     template <class R>

@@ -21,6 +21,7 @@
 #include "online/OSGameManager.h"
 #include "online/ServerApiLocator.h"
 #include "online/SessionWindows.h"
+#include "tests/support/SilentServerApi.h"
 
 #include <deque>
 
@@ -35,7 +36,7 @@ void OnRefresh() {
 }
 
 // The operations these windows use wait until the test answers them; the rest answer nothing at once.
-class HeldServerApi : public IServerApi {
+class HeldServerApi : public testsupport::SilentServerApi {
   public:
     template <class Request, class R>
     struct Held {
@@ -60,24 +61,6 @@ class HeldServerApi : public IServerApi {
     engine::Task<Reply<ChangeCountryResponseData>> ChangeCountry(ChangeCountryRequestData r) override {
         return changes.Take(r);
     }
-    engine::Task<Reply<WithdrawalOrderQueryResponseData>> WithdrawalOrderQuery() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ADStrategyResponseData>> Strategy(ADStrategyRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<ChangeCountryResponseListData>> GetChangeCountryList() override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<IpInfoResponseData>> IpInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<ProductReferralResponseData>> ProductReferral() override { co_return std::nullopt; }
-    engine::Task<Reply<RewardResponseData>> Reward(RewardRequestData) override { co_return std::nullopt; }
-    engine::Task<Reply<LoginResponseData>> Login() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData) override {
-        co_return std::nullopt;
-    }
-    engine::Task<Reply<InfoResponseData>> GetUserInfo() override { co_return std::nullopt; }
-    engine::Task<Reply<WithdrawalInfoResponseData>> WithdrawalInfo() override { co_return std::nullopt; }
 };
 
 template <class R>
